@@ -1,0 +1,6 @@
+#pragma once
+
+#include "HistoryImageLayout.h"
+
+// Generated at build time from builtin-draws.csv.
+extern const HistoryImageBytes HistoryImage;

@@ -1,0 +1,121 @@
+#include "CommandLine.h"
+
+#include <charconv>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+std::optional<int> ParseInteger(std::string_view text, int low, int high)
+{
+    int value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size() || value < low || value > high)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<TimeOfDay> ParseTimeOfDay(std::string_view text)
+{
+    // HH:MM:SS.CC
+    if (text.size() != 11 || text[2] != ':' || text[5] != ':' || text[8] != '.')
+        return std::nullopt;
+    auto hours = ParseInteger(text.substr(0, 2), 0, 23);
+    auto minutes = ParseInteger(text.substr(3, 2), 0, 59);
+    auto seconds = ParseInteger(text.substr(6, 2), 0, 59);
+    auto centiseconds = ParseInteger(text.substr(9, 2), 0, 99);
+    if (!hours || !minutes || !seconds || !centiseconds)
+        return std::nullopt;
+    return TimeOfDay{*hours, *minutes, *seconds, *centiseconds};
+}
+
+} // namespace
+
+CommandLineResult ParseCommandLine(int argc, const char* const* argv)
+{
+    CommandLineResult result;
+    CommandLine& options = result.options;
+    std::vector<std::string_view> args(argv + 1, argv + argc);
+    bool headless = false;
+    bool haveScript = false;
+    int faceCount = 0;
+    auto fail = [&](std::string error) {
+        result.error = std::move(error);
+        return result;
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string_view arg = args[i];
+        auto value = [&]() -> std::optional<std::string_view> {
+            if (i + 1 >= args.size())
+                return std::nullopt;
+            return args[++i];
+        };
+        if (arg == "--help") {
+            options.mode = RunMode::Help;
+            return result;
+        }
+        if (arg == "--version") {
+            options.mode = RunMode::Version;
+            return result;
+        }
+        if (arg == "--headless") {
+            headless = true;
+        } else if (arg == "--script" || arg == "--data" || arg == "--export" || arg == "--import" ||
+                   arg == "--scale" || arg == "--time-of-day") {
+            auto v = value();
+            if (!v || v->empty())
+                return fail(std::string(arg) + " needs a value");
+            if (arg == "--script") {
+                options.script = std::string(*v);
+                haveScript = true;
+            } else if (arg == "--data") {
+                options.dataFile = std::string(*v);
+            } else if (arg == "--export" || arg == "--import") {
+                options.mode = arg == "--export" ? RunMode::Export : RunMode::Import;
+                options.csvFile = std::string(*v);
+                ++faceCount;
+            } else if (arg == "--scale") {
+                auto scale = ParseInteger(*v, 1, 16);
+                if (!scale)
+                    return fail("--scale needs a whole number from 1 to 16, not '" + std::string(*v) + "'");
+                options.scale = *scale;
+            } else {
+                auto time = ParseTimeOfDay(*v);
+                if (!time)
+                    return fail("--time-of-day needs HH:MM:SS.CC, not '" + std::string(*v) + "'");
+                options.timeOfDay = time;
+            }
+        } else {
+            return fail("unknown option '" + std::string(arg) + "' (try --help)");
+        }
+    }
+    if (headless) {
+        if (!haveScript)
+            return fail("--headless needs --script FILE (or - for standard input)");
+        options.mode = RunMode::Headless;
+        ++faceCount;
+    } else if (haveScript) {
+        return fail("--script is only for --headless runs");
+    }
+    if (faceCount > 1)
+        return fail("choose one of --headless, --export and --import");
+    return result;
+}
+
+std::string UsageText()
+{
+    return "Usage: pelk-analyzer [OPTION]...\n"
+           "Analyze the draws of the 5-of-35 'Pelk' lottery since 28 March 1991.\n"
+           "\n"
+           "  (no option)               open the analyzer in a window\n"
+           "  --headless --script FILE  run a script of user actions without a display\n"
+           "                            (FILE - reads standard input)\n"
+           "  --export FILE.csv         write the draw history to FILE.csv and exit\n"
+           "  --import FILE.csv         check FILE.csv and make it the draw history\n"
+           "  --data FILE               the history file to use (default\n"
+           "                            $XDG_DATA_HOME/pelk-analyzer/draws.csv)\n"
+           "  --scale N                 zoom the window by N (default: the largest that fits)\n"
+           "  --time-of-day HH:MM:SS.CC fix the clock that seeds the random generator\n"
+           "  --help                    show this text and exit\n"
+           "  --version                 show the version and exit\n";
+}

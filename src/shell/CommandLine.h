@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+enum class RunMode { Desktop, Headless, Export, Import, Help, Version };
+
+struct TimeOfDay {
+    int hours = 0, minutes = 0, seconds = 0, centiseconds = 0;
+};
+
+struct CommandLine {
+    RunMode mode = RunMode::Desktop;
+    std::optional<std::filesystem::path> dataFile; // --data
+    std::filesystem::path script;                  // --script, "-" for standard input
+    std::filesystem::path csvFile;                 // --export / --import
+    int scale = 0;                                 // 0: the largest that fits the display
+    std::optional<TimeOfDay> timeOfDay;
+};
+
+struct CommandLineResult {
+    CommandLine options;
+    std::string error; // empty when the command line is good
+};
+
+CommandLineResult ParseCommandLine(int argc, const char* const* argv);
+
+std::string UsageText();

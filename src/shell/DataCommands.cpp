@@ -1,0 +1,50 @@
+#include "DataCommands.h"
+
+#include "HistoryFile.h"
+#include "HistoryLock.h"
+#include "HistorySource.h"
+
+#include <cstdio>
+
+namespace {
+
+std::filesystem::path HistoryFileOf(const CommandLine& options)
+{
+    return options.dataFile ? *options.dataFile : DefaultHistoryFile();
+}
+
+} // namespace
+
+int RunExport(const CommandLine& options)
+{
+    DrawHistory history;
+    HistorySource source = LoadStartHistory(history, HistoryFileOf(options));
+    if (source.fault)
+        std::fprintf(stderr, "%s\nexporting the built-in history instead\n", source.fault->c_str());
+    if (auto error = WriteHistoryFile(options.csvFile, history.DrawArchive())) {
+        std::fprintf(stderr, "%s\n", error->c_str());
+        return 2;
+    }
+    return 0;
+}
+
+int RunImport(const CommandLine& options)
+{
+    HistoryReadResult read = ReadHistoryFile(options.csvFile);
+    if (read.fault) {
+        std::fprintf(stderr, "%s\nnothing was imported\n", read.fault->text().c_str());
+        return 2;
+    }
+    std::filesystem::path file = HistoryFileOf(options);
+    HistoryLock lock(file);
+    if (!lock.held()) {
+        std::fprintf(stderr, "%s is in use by a running analyzer; nothing was imported\n", file.c_str());
+        return 2;
+    }
+    if (auto error = WriteHistoryFile(file, read.archive)) {
+        std::fprintf(stderr, "%s\nnothing was imported\n", error->c_str());
+        return 2;
+    }
+    std::printf("imported %zu draws into %s\n", read.archive.size(), file.c_str());
+    return 0;
+}

@@ -1,0 +1,35 @@
+#include "HistorySource.h"
+
+#include "HistoryFile.h"
+
+#include <cstdlib>
+
+std::filesystem::path DefaultHistoryFile()
+{
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    std::filesystem::path base;
+    if (dataHome && *dataHome) {
+        base = dataHome;
+    } else {
+        const char* home = std::getenv("HOME");
+        base = std::filesystem::path(home && *home ? home : ".") / ".local" / "share";
+    }
+    return base / "pelk-analyzer" / "draws.csv";
+}
+
+HistorySource LoadStartHistory(DrawHistory& history, const std::filesystem::path& file)
+{
+    HistorySource source{file, false, std::nullopt};
+    history.LoadHistory();
+    std::error_code error;
+    if (!std::filesystem::exists(file, error))
+        return source;
+    HistoryReadResult read = ReadHistoryFile(file);
+    if (read.fault) {
+        source.fault = read.fault->text();
+        return source;
+    }
+    history.RebuildFromArchive(std::move(read.archive));
+    source.fromFile = true;
+    return source;
+}
