@@ -1,0 +1,58 @@
+#include "CommandLine.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+CommandLineResult Parse(std::vector<const char*> args)
+{
+    args.insert(args.begin(), "pelk-analyzer");
+    return ParseCommandLine(static_cast<int>(args.size()), args.data());
+}
+
+TEST(CommandLine, GoodCommandLines)
+{
+    EXPECT_EQ(Parse({}).options.mode, RunMode::Desktop);
+    EXPECT_EQ(Parse({"--help"}).options.mode, RunMode::Help);
+    EXPECT_EQ(Parse({"--version"}).options.mode, RunMode::Version);
+
+    CommandLineResult headless = Parse({"--headless", "--script", "-", "--data", "d.csv", "--time-of-day",
+                                        "13:05:09.42"});
+    ASSERT_EQ(headless.error, "");
+    EXPECT_EQ(headless.options.mode, RunMode::Headless);
+    EXPECT_EQ(headless.options.script, "-");
+    EXPECT_EQ(headless.options.dataFile, "d.csv");
+    ASSERT_TRUE(headless.options.timeOfDay);
+    EXPECT_EQ(headless.options.timeOfDay->hours, 13);
+    EXPECT_EQ(headless.options.timeOfDay->centiseconds, 42);
+
+    CommandLineResult exported = Parse({"--export", "out.csv"});
+    EXPECT_EQ(exported.options.mode, RunMode::Export);
+    EXPECT_EQ(exported.options.csvFile, "out.csv");
+    EXPECT_EQ(Parse({"--scale", "3"}).options.scale, 3);
+}
+
+TEST(CommandLine, BadCommandLinesSayWhatIsWrong)
+{
+    struct Case {
+        std::vector<const char*> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--frobnicate"}, "unknown option '--frobnicate' (try --help)"},
+        {{"draws.csv"}, "unknown option 'draws.csv' (try --help)"},
+        {{"--export"}, "--export needs a value"},
+        {{"--scale", "0"}, "--scale needs a whole number from 1 to 16, not '0'"},
+        {{"--scale", "2x"}, "--scale needs a whole number from 1 to 16, not '2x'"},
+        {{"--time-of-day", "25:00:00.00"}, "--time-of-day needs HH:MM:SS.CC, not '25:00:00.00'"},
+        {{"--time-of-day", "12:00:00"}, "--time-of-day needs HH:MM:SS.CC, not '12:00:00'"},
+        {{"--headless"}, "--headless needs --script FILE (or - for standard input)"},
+        {{"--script", "s.txt"}, "--script is only for --headless runs"},
+        {{"--export", "a.csv", "--import", "b.csv"}, "choose one of --headless, --export and --import"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Parse(c.args).error, c.error);
+}
+
+} // namespace
