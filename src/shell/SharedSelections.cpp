@@ -1,0 +1,7 @@
+#include "SharedSelections.h"
+
+SharedSelections& Selections()
+{
+    static SharedSelections selections;
+    return selections;
+}
