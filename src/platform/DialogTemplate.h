@@ -9,7 +9,10 @@ namespace platform {
 // the dialog's position is relative to its owner window's client area. Every dialog has a caption, a system
 // menu with Close and a modal frame.
 enum class DialogItemKind {
-    StaticText, // left-aligned text that wraps inside its rectangle
+    StaticText,   // left-aligned text that wraps inside its rectangle
+    CenteredText, // centred text that wraps inside its rectangle
+    BlackFrame,   // the black outline of its rectangle
+    Icon,         // the icon resource named by the text, at its own size from the rectangle's top left
     PushButton,
 };
 
