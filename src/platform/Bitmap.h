@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Color.h"
+#include "Rect.h"
+
+#include <span>
+#include <vector>
+
+namespace platform {
+
+// An RGB picture in memory: the screen's framebuffer or a memory bitmap such as the emblem. Rows are
+// stored top first, each width() pixels long with no padding.
+class Bitmap {
+public:
+    Bitmap() = default;
+    Bitmap(int width, int height, Color fill = {});
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    Rect bounds() const { return {0, 0, m_width, m_height}; }
+
+    Color pixel(int x, int y) const { return m_pixels[index(x, y)]; }
+    void set_pixel(int x, int y, Color color) { m_pixels[index(x, y)] = color; }
+    Color* row(int y) { return m_pixels.data() + index(0, y); }
+    const Color* row(int y) const { return m_pixels.data() + index(0, y); }
+    std::span<const Color> pixels() const { return m_pixels; }
+
+    void fill(Color color);
+    // Fills the part of rect that lies inside the bitmap.
+    void fill_rect(const Rect& rect, Color color);
+
+    friend bool operator==(const Bitmap&, const Bitmap&) = default;
+
+private:
+    std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * m_width + x; }
+
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<Color> m_pixels;
+};
+
+} // namespace platform

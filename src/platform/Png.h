@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Bitmap.h"
+#include "Rect.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// RGB 8-bit PNG files. Written for speed (fast zlib level, no per-row filter search): pictures are made by
+// the headless face on every shot. Errors come back as a one-line reason; an empty reason is success.
+
+// The part of bitmap inside area (clipped to the bitmap) as a PNG file in memory.
+std::vector<std::uint8_t> encode_png(const Bitmap& bitmap, const Rect& area);
+std::vector<std::uint8_t> encode_png(const Bitmap& bitmap);
+[[nodiscard]] std::string write_png(const std::filesystem::path& file, const Bitmap& bitmap, const Rect& area);
+[[nodiscard]] std::string write_png(const std::filesystem::path& file, const Bitmap& bitmap);
+
+// Any PNG that libpng reads, converted to 8-bit RGB (alpha is dropped, palettes and grey expanded).
+std::optional<Bitmap> decode_png(std::span<const std::uint8_t> data, std::string& error);
+std::optional<Bitmap> read_png(const std::filesystem::path& file, std::string& error);
+
+} // namespace platform
