@@ -1,0 +1,13 @@
+#pragma once
+
+#include "MenuTemplate.h"
+
+#include <span>
+#include <string_view>
+
+// The menus of all windows: "menum" of the main window, "menu0".."menu9" of the analysis windows and
+// "menu_1".."menu_3" of the views over the date selection windows.
+std::span<const platform::MenuTemplate> AllMenus();
+
+// The menu of that name, looked up without regard to case; null when there is none.
+const platform::MenuTemplate* FindMenu(std::string_view name);
