@@ -12,9 +12,11 @@ namespace platform {
 // Windows 3.x system font: 16-pixel lines, digits all 7 pixels wide, a bold look.
 class Font {
 public:
-    Font(std::string_view name, int ascent, unsigned char first_char, std::span<const FontGlyph> glyphs);
+    // glyphs[i] is the glyph of character first_char + i.
+    constexpr Font(std::string_view name, int ascent, unsigned char first_char, std::span<const FontGlyph> glyphs)
+        : m_name(name), m_ascent(ascent), m_first(first_char), m_glyphs(glyphs) {}
 
-    // Pelk Sans Bold 13, built into the program from src/platform/FontData.cpp.
+    // Pelk Sans Bold 13, defined with its glyphs in the generated FontData.cpp.
     static const Font& system();
 
     std::string_view name() const { return m_name; }
