@@ -101,10 +101,11 @@ private:
         int dot_phase = 0;
     };
 
+    Point to_device(Point p) const;
     void fill_device_rect(const Rect& rect, Color color);
-    void paint_pen_span(int x, int y, int length_x, int length_y, int width);
-    void draw_dotted_line(Point from, Point to);
-    void draw_glyph(int x, int y, const FontGlyph& glyph);
+    // One pixel of a dotted pen at a device point: the pattern advances whether or not it is painted.
+    void plot_dot(int x, int y);
+    void draw_glyph(const Rect& cell, const FontGlyph& glyph);
 
     Bitmap* m_bitmap;
     State m_state;

@@ -1,0 +1,278 @@
+#include "Canvas.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+// The Windows dot pattern of a one-pixel dotted pen: three pixels on, three off.
+constexpr int dot_on = 3;
+constexpr int dot_period = 6;
+
+int pen_width(const Pen& pen) { return std::max(pen.width, 1); }
+
+bool draws_dotted(const Pen& pen) { return pen.style == PenStyle::Dotted && pen_width(pen) == 1; }
+
+// Walks the pixels of the line from `from` towards `to`, not including `to`, calling visit(x, y) for each.
+// Along the major axis every step moves one pixel; the minor axis steps when the exact line has passed the
+// middle between two pixels, ties staying on the side of the start point. Horizontal, vertical and
+// diagonal lines are therefore exact.
+template <typename Visit> void walk_line(Point from, Point to, Visit&& visit) {
+    const int dx = std::abs(to.x - from.x);
+    const int dy = std::abs(to.y - from.y);
+    const int sx = to.x < from.x ? -1 : 1;
+    const int sy = to.y < from.y ? -1 : 1;
+    int x = from.x;
+    int y = from.y;
+    if (dx >= dy) {
+        int error = 0;
+        for (int i = 0; i < dx; ++i) {
+            visit(x, y);
+            x += sx;
+            error += 2 * dy;
+            if (error > dx) {
+                y += sy;
+                error -= 2 * dx;
+            }
+        }
+    } else {
+        int error = 0;
+        for (int i = 0; i < dy; ++i) {
+            visit(x, y);
+            y += sy;
+            error += 2 * dx;
+            if (error > dy) {
+                x += sx;
+                error -= 2 * dy;
+            }
+        }
+    }
+}
+
+// The w x w square of a pen centred on pixel (x, y): the extra pixel of an even width lies above and left.
+Rect pen_square(int x, int y, int width) {
+    const int left = x - width / 2;
+    const int top = y - width / 2;
+    return {left, top, left + width, top + width};
+}
+
+} // namespace
+
+Canvas::Canvas(Bitmap& bitmap) : m_bitmap(&bitmap) { m_state.clip = Region(bitmap.bounds()); }
+
+Canvas::Canvas(Bitmap& bitmap, Point origin, const Region& clip) : m_bitmap(&bitmap) {
+    m_state.origin = origin;
+    set_clip(clip);
+}
+
+Pen Canvas::select_pen(const Pen& pen) { return std::exchange(m_state.pen, pen); }
+
+Brush Canvas::select_brush(const Brush& brush) { return std::exchange(m_state.brush, brush); }
+
+Color Canvas::set_text_color(Color color) { return std::exchange(m_state.text_color, color); }
+
+Color Canvas::set_background_color(Color color) { return std::exchange(m_state.background_color, color); }
+
+BackgroundMode Canvas::set_background_mode(BackgroundMode mode) {
+    return std::exchange(m_state.background_mode, mode);
+}
+
+void Canvas::set_clip(const Region& device_clip) {
+    m_state.clip = device_clip;
+    m_state.clip.intersect(m_bitmap->bounds());
+}
+
+void Canvas::intersect_clip(const Rect& rect) {
+    m_state.clip.intersect(rect.translated(m_state.origin.x, m_state.origin.y));
+}
+
+void Canvas::exclude_clip(const Rect& rect) {
+    m_state.clip.subtract(rect.translated(m_state.origin.x, m_state.origin.y));
+}
+
+void Canvas::save() { m_saved.push_back(m_state); }
+
+void Canvas::restore() {
+    if (m_saved.empty())
+        return;
+    m_state = std::move(m_saved.back());
+    m_saved.pop_back();
+}
+
+void Canvas::move_to(int x, int y) {
+    m_state.position = {x, y};
+    m_state.dot_phase = 0;
+}
+
+void Canvas::line_to(int x, int y) {
+    const Point from = to_device(m_state.position);
+    const Point to = to_device({x, y});
+    m_state.position = {x, y};
+    if (draws_dotted(m_state.pen)) {
+        walk_line(from, to, [this](int px, int py) { plot_dot(px, py); });
+        return;
+    }
+    const int width = pen_width(m_state.pen);
+    const Color color = m_state.pen.color;
+    // Consecutive pixels of a row or a column are painted as one rectangle of the pen's width.
+    Rect run;
+    bool have_run = false;
+    walk_line(from, to, [&](int px, int py) {
+        const Rect square = pen_square(px, py, width);
+        if (have_run) {
+            const bool along_row = square.top == run.top && square.bottom == run.bottom &&
+                                   run.height() == width &&
+                                   (square.left == run.right - width + 1 || square.right == run.left + width - 1);
+            const bool along_column = square.left == run.left && square.right == run.right &&
+                                      run.width() == width &&
+                                      (square.top == run.bottom - width + 1 || square.bottom == run.top + width - 1);
+            if (along_row || along_column) {
+                run = {std::min(run.left, square.left), std::min(run.top, square.top),
+                       std::max(run.right, square.right), std::max(run.bottom, square.bottom)};
+                return;
+            }
+            fill_device_rect(run, color);
+        }
+        run = square;
+        have_run = true;
+    });
+    if (have_run)
+        fill_device_rect(run, color);
+}
+
+void Canvas::rectangle(int left, int top, int right, int bottom) {
+    if (right < left)
+        std::swap(left, right);
+    if (bottom < top)
+        std::swap(top, bottom);
+    if (right == left || bottom == top)
+        return;
+    const Rect area = Rect{left, top, right, bottom}.translated(m_state.origin.x, m_state.origin.y);
+    fill_device_rect(area, m_state.brush.color);
+
+    // The outline runs along the outermost pixels of area: columns left and right - 1, rows top and
+    // bottom - 1.
+    const Point first{area.left, area.top};
+    const Point last{area.right - 1, area.bottom - 1};
+    if (draws_dotted(m_state.pen)) {
+        // Clockwise from the top-left corner, each pixel of the ring once, the pattern starting afresh.
+        m_state.dot_phase = 0;
+        for (int x = first.x; x <= last.x; ++x)
+            plot_dot(x, first.y);
+        for (int y = first.y + 1; y <= last.y; ++y)
+            plot_dot(last.x, y);
+        if (last.y > first.y)
+            for (int x = last.x - 1; x >= first.x; --x)
+                plot_dot(x, last.y);
+        if (last.x > first.x)
+            for (int y = last.y - 1; y > first.y; --y)
+                plot_dot(first.x, y);
+        m_state.dot_phase = 0;
+        return;
+    }
+    const int width = pen_width(m_state.pen);
+    const Color color = m_state.pen.color;
+    const Rect top_left = pen_square(first.x, first.y, width);
+    const Rect bottom_right = pen_square(last.x, last.y, width);
+    fill_device_rect({top_left.left, top_left.top, bottom_right.right, top_left.bottom}, color);
+    fill_device_rect({top_left.left, bottom_right.top, bottom_right.right, bottom_right.bottom}, color);
+    fill_device_rect({top_left.left, top_left.top, top_left.right, bottom_right.bottom}, color);
+    fill_device_rect({bottom_right.left, top_left.top, bottom_right.right, bottom_right.bottom}, color);
+}
+
+void Canvas::fill_rect(const Rect& rect, Color color) {
+    fill_device_rect(rect.translated(m_state.origin.x, m_state.origin.y), color);
+}
+
+void Canvas::set_pixel(int x, int y, Color color) {
+    const Point p = to_device({x, y});
+    if (m_state.clip.contains(p))
+        m_bitmap->set_pixel(p.x, p.y, color);
+}
+
+void Canvas::text_out(int x, int y, std::string_view text, int count) {
+    const Font& font = Font::system();
+    Point pen = to_device({x, y});
+    const auto length = static_cast<std::size_t>(std::max(count, 0));
+    for (const char c : text.substr(0, length)) {
+        const FontGlyph& glyph = font.glyph(c);
+        const Rect cell{pen.x, pen.y, pen.x + glyph.advance, pen.y + font.line_height()};
+        if (m_state.background_mode == BackgroundMode::Opaque)
+            fill_device_rect(cell, m_state.background_color);
+        draw_glyph(cell, glyph);
+        pen.x += glyph.advance;
+    }
+}
+
+void Canvas::bit_blt(int x, int y, int width, int height, const Bitmap& source, int source_x, int source_y) {
+    const Rect from = Rect::from_size(source_x, source_y, width, height).intersected(source.bounds());
+    if (from.is_empty())
+        return;
+    const Point shift = to_device({x - source_x, y - source_y});
+    // A copy within one bitmap reads from a snapshot, so that overlapping areas copy as a whole.
+    Bitmap snapshot;
+    const Bitmap* pixels = &source;
+    Point read_shift{0, 0};
+    if (&source == m_bitmap) {
+        snapshot = Bitmap(from.width(), from.height());
+        for (int row = from.top; row < from.bottom; ++row)
+            std::copy_n(source.row(row) + from.left, from.width(), snapshot.row(row - from.top));
+        pixels = &snapshot;
+        read_shift = {-from.left, -from.top};
+    }
+    const Rect to = from.translated(shift.x, shift.y);
+    for (const Rect& clip : m_state.clip.rects()) {
+        const Rect part = to.intersected(clip);
+        if (part.is_empty())
+            continue;
+        for (int row = part.top; row < part.bottom; ++row) {
+            const Color* read = pixels->row(row - shift.y + read_shift.y) + part.left - shift.x + read_shift.x;
+            std::copy_n(read, part.width(), m_bitmap->row(row) + part.left);
+        }
+    }
+}
+
+void Canvas::bit_blt(int x, int y, int width, int height, const Canvas& source, int source_x, int source_y) {
+    bit_blt(x, y, width, height, source.bitmap(), source_x + source.origin().x, source_y + source.origin().y);
+}
+
+Point Canvas::to_device(Point p) const { return {p.x + m_state.origin.x, p.y + m_state.origin.y}; }
+
+void Canvas::fill_device_rect(const Rect& rect, Color color) {
+    if (rect.is_empty())
+        return;
+    for (const Rect& clip : m_state.clip.rects())
+        m_bitmap->fill_rect(rect.intersected(clip), color);
+}
+
+void Canvas::plot_dot(int x, int y) {
+    const bool on = m_state.dot_phase < dot_on;
+    m_state.dot_phase = (m_state.dot_phase + 1) % dot_period;
+    if (!on && m_state.background_mode == BackgroundMode::Transparent)
+        return;
+    if (m_state.clip.contains({x, y}))
+        m_bitmap->set_pixel(x, y, on ? m_state.pen.color : m_state.background_color);
+}
+
+void Canvas::draw_glyph(const Rect& cell, const FontGlyph& glyph) {
+    const Color color = m_state.text_color;
+    for (const Rect& clip : m_state.clip.rects()) {
+        const Rect part = cell.intersected(clip);
+        if (part.is_empty())
+            continue;
+        for (int y = part.top; y < part.bottom; ++y) {
+            const unsigned bits = glyph.rows[static_cast<std::size_t>(y - cell.top)];
+            if (bits == 0)
+                continue;
+            Color* row = m_bitmap->row(y);
+            for (int x = part.left; x < part.right; ++x)
+                if (bits >> (x - cell.left) & 1U)
+                    row[x] = color;
+        }
+    }
+}
+
+} // namespace platform
