@@ -102,17 +102,15 @@ void Canvas::restore() {
     m_saved.pop_back();
 }
 
-void Canvas::move_to(int x, int y) {
-    m_state.position = {x, y};
-    m_state.dot_phase = 0;
-}
+void Canvas::move_to(int x, int y) { m_state.position = {x, y}; }
 
 void Canvas::line_to(int x, int y) {
     const Point from = to_device(m_state.position);
     const Point to = to_device({x, y});
     m_state.position = {x, y};
     if (draws_dotted(m_state.pen)) {
-        walk_line(from, to, [this](int px, int py) { plot_dot(px, py); });
+        int phase = 0;
+        walk_line(from, to, [this, &phase](int px, int py) { plot_dot(px, py, phase); });
         return;
     }
     const int width = pen_width(m_state.pen);
@@ -159,18 +157,17 @@ void Canvas::rectangle(int left, int top, int right, int bottom) {
     const Point last{area.right - 1, area.bottom - 1};
     if (draws_dotted(m_state.pen)) {
         // Clockwise from the top-left corner, each pixel of the ring once, the pattern starting afresh.
-        m_state.dot_phase = 0;
+        int phase = 0;
         for (int x = first.x; x <= last.x; ++x)
-            plot_dot(x, first.y);
+            plot_dot(x, first.y, phase);
         for (int y = first.y + 1; y <= last.y; ++y)
-            plot_dot(last.x, y);
+            plot_dot(last.x, y, phase);
         if (last.y > first.y)
             for (int x = last.x - 1; x >= first.x; --x)
-                plot_dot(x, last.y);
+                plot_dot(x, last.y, phase);
         if (last.x > first.x)
             for (int y = last.y - 1; y > first.y; --y)
-                plot_dot(first.x, y);
-        m_state.dot_phase = 0;
+                plot_dot(first.x, y, phase);
         return;
     }
     const int width = pen_width(m_state.pen);
@@ -248,9 +245,9 @@ void Canvas::fill_device_rect(const Rect& rect, Color color) {
         m_bitmap->fill_rect(rect.intersected(clip), color);
 }
 
-void Canvas::plot_dot(int x, int y) {
-    const bool on = m_state.dot_phase < dot_on;
-    m_state.dot_phase = (m_state.dot_phase + 1) % dot_period;
+void Canvas::plot_dot(int x, int y, int& phase) {
+    const bool on = phase < dot_on;
+    phase = (phase + 1) % dot_period;
     if (!on && m_state.background_mode == BackgroundMode::Transparent)
         return;
     if (m_state.clip.contains({x, y}))

@@ -23,11 +23,15 @@ enum class BackgroundMode {
 // Pixel rules, those of the Windows 3.x GDI:
 // - line_to paints the pixels of the line from the current position up to, not including, the end point.
 // - A pen of width w paints a w x w square centred on every pixel of that one-pixel line (for even w the
-//   extra row and column lie above and to the left: width 2 covers y-1..y, width 4 covers y-2..y+1). So
-//   horizontal and vertical wide lines are exact rectangles and no cap reaches past the end points.
+//   extra row and column lie above and to the left: width 2 covers y-1..y, width 4 covers y-2..y+1).
+//   Windows draws wide pens as geometric lines with round caps; at width 3, the width of most wide lines
+//   here, the round cap covers the same 3 x 3 square. Horizontal and vertical wide lines are therefore
+//   exact rectangles of the pen's width, reaching w/2 past the start, and past the last pixel before the
+//   end point by w - 1 - w/2, polylines join without notches, and a frame's corners are square.
 // - rectangle(l, t, r, b) fills [l, r) x [t, b) with the brush, then traces its outline along the pixels
 //   x = l and r-1, y = t and b-1 with the pen, wide pens centred on that outline.
-// - A dotted pen starts its pattern at move_to and carries it on across following line_to calls.
+// - A dotted pen starts its pattern afresh at the first pixel of every line_to, and of every rectangle at
+//   its top-left corner, going clockwise.
 // - text_out writes with the top-left of the first character cell at (x, y) and does not move the current
 //   position.
 //
@@ -98,13 +102,13 @@ private:
         Point position;
         Point origin;
         Region clip;
-        int dot_phase = 0;
     };
 
     Point to_device(Point p) const;
     void fill_device_rect(const Rect& rect, Color color);
-    // One pixel of a dotted pen at a device point: the pattern advances whether or not it is painted.
-    void plot_dot(int x, int y);
+    // One pixel of a dotted pen at a device point, phase counting along the pattern; the pattern advances
+    // whether or not the pixel is painted.
+    void plot_dot(int x, int y, int& phase);
     void draw_glyph(const Rect& cell, const FontGlyph& glyph);
 
     Bitmap* m_bitmap;
