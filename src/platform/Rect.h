@@ -27,7 +27,7 @@ struct Rect {
     constexpr int height() const { return bottom - top; }
     constexpr bool is_empty() const { return right <= left || bottom <= top; }
     constexpr bool contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
-    constexpr bool contains(const Rect& r) const {
+    constexpr bool contains_rect(const Rect& r) const {
         return r.is_empty() || (r.left >= left && r.right <= right && r.top >= top && r.bottom <= bottom);
     }
     constexpr bool intersects(const Rect& r) const { return !intersected(r).is_empty(); }

@@ -54,7 +54,7 @@ bool Region::intersects(const Rect& rect) const {
 void Region::unite(const Rect& rect) {
     if (rect.is_empty())
         return;
-    if (std::ranges::any_of(m_rects, [&rect](const Rect& held) { return held.contains(rect); }))
+    if (std::ranges::any_of(m_rects, [&rect](const Rect& held) { return held.contains_rect(rect); }))
         return;
     // The new rectangle stays whole and the held ones give up their overlap with it, so that repeated
     // invalidation of one area keeps the list short.
