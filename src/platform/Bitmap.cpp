@@ -1,6 +1,7 @@
 #include "Bitmap.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace platform {
 
@@ -14,8 +15,11 @@ void Bitmap::fill_rect(const Rect& rect, Color color) {
     const Rect r = rect.intersected(bounds());
     if (r.is_empty())
         return;
-    for (int y = r.top; y < r.bottom; ++y)
-        std::fill_n(row(y) + r.left, r.width(), color);
+    // One row pixel by pixel, the others as byte copies of it: a three-byte pixel does not vectorise.
+    Color* first = row(r.top) + r.left;
+    std::fill_n(first, r.width(), color);
+    for (int y = r.top + 1; y < r.bottom; ++y)
+        std::memcpy(row(y) + r.left, first, static_cast<std::size_t>(r.width()) * sizeof(Color));
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "Canvas.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <utility>
 
@@ -113,32 +114,7 @@ void Canvas::line_to(int x, int y) {
         walk_line(from, to, [this, &phase](int px, int py) { plot_dot(px, py, phase); });
         return;
     }
-    const int width = pen_width(m_state.pen);
-    const Color color = m_state.pen.color;
-    // Consecutive pixels of a row or a column are painted as one rectangle of the pen's width.
-    Rect run;
-    bool have_run = false;
-    walk_line(from, to, [&](int px, int py) {
-        const Rect square = pen_square(px, py, width);
-        if (have_run) {
-            const bool along_row = square.top == run.top && square.bottom == run.bottom &&
-                                   run.height() == width &&
-                                   (square.left == run.right - width + 1 || square.right == run.left + width - 1);
-            const bool along_column = square.left == run.left && square.right == run.right &&
-                                      run.width() == width &&
-                                      (square.top == run.bottom - width + 1 || square.bottom == run.top + width - 1);
-            if (along_row || along_column) {
-                run = {std::min(run.left, square.left), std::min(run.top, square.top),
-                       std::max(run.right, square.right), std::max(run.bottom, square.bottom)};
-                return;
-            }
-            fill_device_rect(run, color);
-        }
-        run = square;
-        have_run = true;
-    });
-    if (have_run)
-        fill_device_rect(run, color);
+    draw_solid_line(from, to, pen_width(m_state.pen), m_state.pen.color);
 }
 
 void Canvas::rectangle(int left, int top, int right, int bottom) {
@@ -237,6 +213,46 @@ void Canvas::bit_blt(int x, int y, int width, int height, const Canvas& source, 
 }
 
 Point Canvas::to_device(Point p) const { return {p.x + m_state.origin.x, p.y + m_state.origin.y}; }
+
+void Canvas::draw_solid_line(Point from, Point to, int width, Color color) {
+    if (from == to)
+        return;
+    // The union of the pen's squares, painted row by row: the line's pixels of each row span one run of x,
+    // and a row of the result spans the runs of the rows whose squares reach it.
+    const int base_y = std::min(from.y, to.y);
+    std::vector<Point> runs(static_cast<std::size_t>(std::abs(to.y - from.y)) + 1, Point{INT_MAX, INT_MIN});
+    int low_y = INT_MAX;
+    int high_y = INT_MIN;
+    walk_line(from, to, [&](int x, int y) {
+        Point& run = runs[static_cast<std::size_t>(y - base_y)];
+        run = {std::min(run.x, x), std::max(run.y, x)};
+        low_y = std::min(low_y, y);
+        high_y = std::max(high_y, y);
+    });
+    const int before = width / 2;     // rows and columns of a square before its pixel
+    const int after = width - 1 - before; // and after it
+    for (int row = low_y - before; row <= high_y + after; ++row) {
+        int left = INT_MAX;
+        int right = INT_MIN;
+        for (int y = std::max(low_y, row - after); y <= std::min(high_y, row + before); ++y) {
+            const Point& run = runs[static_cast<std::size_t>(y - base_y)];
+            left = std::min(left, run.x);
+            right = std::max(right, run.y);
+        }
+        fill_device_span(row, left - before, right + after + 1, color);
+    }
+}
+
+void Canvas::fill_device_span(int y, int left, int right, Color color) {
+    for (const Rect& clip : m_state.clip.rects()) {
+        if (y < clip.top || y >= clip.bottom)
+            continue;
+        const int from = std::max(left, clip.left);
+        const int to = std::min(right, clip.right);
+        if (from < to)
+            std::fill_n(m_bitmap->row(y) + from, to - from, color);
+    }
+}
 
 void Canvas::fill_device_rect(const Rect& rect, Color color) {
     if (rect.is_empty())

@@ -105,7 +105,9 @@ private:
     };
 
     Point to_device(Point p) const;
+    void draw_solid_line(Point from, Point to, int width, Color color);
     void fill_device_rect(const Rect& rect, Color color);
+    void fill_device_span(int y, int left, int right, Color color);
     // One pixel of a dotted pen at a device point, phase counting along the pattern; the pattern advances
     // whether or not the pixel is painted.
     void plot_dot(int x, int y, int& phase);
