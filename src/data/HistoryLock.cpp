@@ -13,9 +13,11 @@ HistoryLock::HistoryLock(const std::filesystem::path& historyFile)
         return;
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         close(fd);
+        m_state = State::InUse;
         return;
     }
     m_fd = fd;
+    m_state = State::Held;
 }
 
 HistoryLock::~HistoryLock()

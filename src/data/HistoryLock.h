@@ -11,11 +11,17 @@ public:
     HistoryLock(const HistoryLock&) = delete;
     HistoryLock& operator=(const HistoryLock&) = delete;
 
-    // False when another process holds the lock (or the lock file cannot be made).
-    bool held() const { return m_fd >= 0; }
+    enum class State {
+        Held,        // this process holds it
+        InUse,       // another process holds it
+        Unavailable, // the lock file cannot be made, so nobody can hold it
+    };
+    State state() const { return m_state; }
+    bool held() const { return m_state == State::Held; }
 
     static std::filesystem::path LockFileOf(const std::filesystem::path& historyFile);
 
 private:
     int m_fd = -1;
+    State m_state = State::Unavailable;
 };
