@@ -172,10 +172,7 @@ void Canvas::text_out(int x, int y, std::string_view text, int count) {
     const auto length = static_cast<std::size_t>(std::max(count, 0));
     for (const char c : text.substr(0, length)) {
         const FontGlyph& glyph = font.glyph(c);
-        const Rect cell{pen.x, pen.y, pen.x + glyph.advance, pen.y + font.line_height()};
-        if (m_state.background_mode == BackgroundMode::Opaque)
-            fill_device_rect(cell, m_state.background_color);
-        draw_glyph(cell, glyph);
+        draw_glyph({pen.x, pen.y, pen.x + glyph.advance, pen.y + font.line_height()}, glyph);
         pen.x += glyph.advance;
     }
 }
@@ -271,19 +268,24 @@ void Canvas::plot_dot(int x, int y, int& phase) {
 }
 
 void Canvas::draw_glyph(const Rect& cell, const FontGlyph& glyph) {
-    const Color color = m_state.text_color;
+    const Color ink = m_state.text_color;
+    const bool opaque = m_state.background_mode == BackgroundMode::Opaque;
+    const Color paper = m_state.background_color;
     for (const Rect& clip : m_state.clip.rects()) {
         const Rect part = cell.intersected(clip);
         if (part.is_empty())
             continue;
         for (int y = part.top; y < part.bottom; ++y) {
-            const unsigned bits = glyph.rows[static_cast<std::size_t>(y - cell.top)];
-            if (bits == 0)
-                continue;
+            const unsigned bits = glyph.rows[static_cast<std::size_t>(y - cell.top)] >> (part.left - cell.left);
             Color* row = m_bitmap->row(y);
-            for (int x = part.left; x < part.right; ++x)
-                if (bits >> (x - cell.left) & 1U)
-                    row[x] = color;
+            if (opaque) {
+                for (int x = part.left; x < part.right; ++x)
+                    row[x] = bits >> (x - part.left) & 1U ? ink : paper;
+            } else if (bits != 0) {
+                for (int x = part.left; x < part.right; ++x)
+                    if (bits >> (x - part.left) & 1U)
+                        row[x] = ink;
+            }
         }
     }
 }

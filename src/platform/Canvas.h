@@ -111,6 +111,7 @@ private:
     // One pixel of a dotted pen at a device point, phase counting along the pattern; the pattern advances
     // whether or not the pixel is painted.
     void plot_dot(int x, int y, int& phase);
+    // The cell of a character: its ink in the text colour, the rest in the background colour when opaque.
     void draw_glyph(const Rect& cell, const FontGlyph& glyph);
 
     Bitmap* m_bitmap;
