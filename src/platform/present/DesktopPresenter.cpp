@@ -1,0 +1,181 @@
+#include "DesktopPresenter.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
+namespace platform {
+
+namespace {
+
+constexpr int screen_width = 640;
+constexpr int screen_height = 480;
+
+std::string sdl_error(std::string_view what)
+{
+    return std::string(what) + ": " + SDL_GetError();
+}
+
+Key key_of(SDL_Keycode code, char& character)
+{
+    character = 0;
+    if (code >= SDLK_a && code <= SDLK_z) {
+        character = static_cast<char>('A' + (code - SDLK_a));
+        return Key::Character;
+    }
+    if (code >= SDLK_0 && code <= SDLK_9) {
+        character = static_cast<char>('0' + (code - SDLK_0));
+        return Key::Character;
+    }
+    switch (code) {
+    case SDLK_TAB: return Key::Tab;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Return;
+    case SDLK_ESCAPE: return Key::Escape;
+    case SDLK_F4: return Key::F4;
+    case SDLK_F10: return Key::F10;
+    case SDLK_LALT:
+    case SDLK_RALT: return Key::Alt;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    default: return Key::None;
+    }
+}
+
+} // namespace
+
+DesktopPresenter::Opened DesktopPresenter::open(const std::string& title, int scale)
+{
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        return {nullptr, sdl_error("no usable video driver")};
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string_view name = driver ? driver : "";
+    if (name.empty() || name == "offscreen" || name == "dummy") {
+        SDL_Quit();
+        return {nullptr, "no usable video driver (SDL found only \"" + std::string(name) + "\", which shows nothing)"};
+    }
+    std::unique_ptr<DesktopPresenter> presenter(new DesktopPresenter);
+    if (scale <= 0) {
+        SDL_Rect usable{};
+        scale = SDL_GetDisplayUsableBounds(0, &usable) == 0
+                    ? std::max(1, std::min(usable.w / screen_width, usable.h / screen_height))
+                    : 1;
+    }
+    presenter->m_scale = scale;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    presenter->m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                           screen_width * scale, screen_height * scale, 0);
+    if (!presenter->m_window)
+        return {nullptr, sdl_error("cannot open a window")};
+    presenter->m_renderer = SDL_CreateRenderer(presenter->m_window, -1, 0);
+    if (!presenter->m_renderer)
+        presenter->m_renderer = SDL_CreateRenderer(presenter->m_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!presenter->m_renderer)
+        return {nullptr, sdl_error("cannot draw in the window")};
+    presenter->m_texture = SDL_CreateTexture(presenter->m_renderer, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING,
+                                             screen_width, screen_height);
+    if (!presenter->m_texture)
+        return {nullptr, sdl_error("cannot make the screen texture")};
+    return {std::move(presenter), {}};
+}
+
+DesktopPresenter::~DesktopPresenter()
+{
+    if (m_texture)
+        SDL_DestroyTexture(m_texture);
+    if (m_renderer)
+        SDL_DestroyRenderer(m_renderer);
+    if (m_window)
+        SDL_DestroyWindow(m_window);
+    SDL_Quit();
+}
+
+void DesktopPresenter::present(const Bitmap& screen)
+{
+    const std::span<const Color> pixels = screen.pixels();
+    if (screen.width() == m_width && screen.height() == m_height && std::ranges::equal(pixels, m_shown))
+        return;
+    m_shown.assign(pixels.begin(), pixels.end());
+    m_width = screen.width();
+    m_height = screen.height();
+    SDL_UpdateTexture(m_texture, nullptr, m_shown.data(), m_width * static_cast<int>(sizeof(Color)));
+    redraw();
+}
+
+void DesktopPresenter::redraw()
+{
+    const SDL_Rect target{0, 0, screen_width * m_scale, screen_height * m_scale};
+    SDL_RenderClear(m_renderer);
+    SDL_RenderCopy(m_renderer, m_texture, nullptr, &target);
+    SDL_RenderPresent(m_renderer);
+}
+
+InputEvent DesktopPresenter::wait_event()
+{
+    SDL_Event event;
+    while (SDL_WaitEvent(&event)) {
+        switch (event.type) {
+        case SDL_QUIT:
+            return InputEvent::close_request();
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE)
+                return InputEvent::close_request();
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_RESTORED)
+                redraw();
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                const auto type = event.type == SDL_MOUSEBUTTONDOWN ? InputEventType::MouseDown : InputEventType::MouseUp;
+                return InputEvent::mouse(type, event.button.x / m_scale, event.button.y / m_scale);
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            return InputEvent::mouse(InputEventType::MouseMove, event.motion.x / m_scale, event.motion.y / m_scale);
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            char character = 0;
+            const Key key = key_of(event.key.keysym.sym, character);
+            const bool arrow = key == Key::Left || key == Key::Right || key == Key::Up || key == Key::Down;
+            if (key == Key::None || (event.key.repeat && !arrow))
+                break;
+            return event.type == SDL_KEYDOWN ? InputEvent::key_down(key, character) : InputEvent::key_up(key, character);
+        }
+        default:
+            break;
+        }
+    }
+    return InputEvent::close_request();
+}
+
+void DesktopPresenter::minimize()
+{
+    SDL_MinimizeWindow(m_window);
+}
+
+void DesktopPresenter::set_icon(const Icon& icon)
+{
+    const Bitmap& picture = icon.picture;
+    std::vector<std::uint8_t> pixels;
+    pixels.reserve(static_cast<std::size_t>(picture.width()) * picture.height() * 4);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const Color color = picture.pixel(x, y);
+            pixels.insert(pixels.end(), {color.red, color.green, color.blue,
+                                         static_cast<std::uint8_t>(icon.is_transparent(x, y) ? 0 : 255)});
+        }
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), picture.width(), picture.height(), 32,
+                                                              picture.width() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface)
+        return;
+    SDL_SetWindowIcon(m_window, surface);
+    SDL_FreeSurface(surface);
+}
+
+} // namespace platform

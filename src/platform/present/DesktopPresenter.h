@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Presenter.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace platform {
+
+// The framebuffer in a real window through SDL2, scaled by an integer with nearest neighbour, redrawn
+// only when the framebuffer changed or the window was uncovered. The real mouse and keyboard become the
+// window system's input; the window's close button becomes a close request.
+class DesktopPresenter : public Presenter {
+public:
+    struct Opened {
+        std::unique_ptr<DesktopPresenter> presenter;
+        std::string error; // why there is none: no usable video driver, or SDL failed
+    };
+
+    // scale 0 takes the largest that fits the display. A driver that shows nothing (offscreen, dummy) is
+    // refused rather than running unseen.
+    static Opened open(const std::string& title, int scale);
+    ~DesktopPresenter() override;
+
+    int scale() const { return m_scale; }
+
+    void present(const Bitmap& screen) override;
+    InputEvent wait_event() override;
+    void minimize() override;
+    void set_icon(const Icon& icon) override;
+
+private:
+    DesktopPresenter() = default;
+    void redraw();
+
+    SDL_Window* m_window = nullptr;
+    SDL_Renderer* m_renderer = nullptr;
+    SDL_Texture* m_texture = nullptr;
+    int m_scale = 1;
+    std::vector<Color> m_shown; // the framebuffer as last presented
+    int m_width = 0;
+    int m_height = 0;
+};
+
+} // namespace platform

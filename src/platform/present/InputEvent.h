@@ -1,0 +1,46 @@
+#pragma once
+
+namespace platform {
+
+enum class Key {
+    None,
+    Character, // a letter 'A'..'Z' or a digit '0'..'9', in InputEvent::character
+    Tab,
+    Space,
+    Return,
+    Escape,
+    F4,
+    F10,
+    Alt,
+    Left,
+    Right,
+    Up,
+    Down,
+};
+
+enum class InputEventType {
+    MouseDown, // the left button, at a screen pixel
+    MouseUp,
+    MouseMove,
+    KeyDown,
+    KeyUp,
+    CloseRequest, // the real window's close button
+    EndRun,       // the presenter has no more input: end every loop with exit_status
+};
+
+// What a presenter hands the window system: the real mouse and keyboard, or a script's.
+struct InputEvent {
+    InputEventType type = InputEventType::EndRun;
+    int x = 0, y = 0;
+    Key key = Key::None;
+    char character = 0;
+    int exit_status = 0;
+
+    static InputEvent mouse(InputEventType type, int x, int y) { return {type, x, y, Key::None, 0, 0}; }
+    static InputEvent key_down(Key key, char character = 0) { return {InputEventType::KeyDown, 0, 0, key, character, 0}; }
+    static InputEvent key_up(Key key, char character = 0) { return {InputEventType::KeyUp, 0, 0, key, character, 0}; }
+    static InputEvent close_request() { return {InputEventType::CloseRequest, 0, 0, Key::None, 0, 0}; }
+    static InputEvent end_run(int status) { return {InputEventType::EndRun, 0, 0, Key::None, 0, status}; }
+};
+
+} // namespace platform

@@ -1,0 +1,256 @@
+#include "ScriptRunner.h"
+
+#include "HeadlessPresenter.h"
+#include "Png.h"
+#include "PushButton.h"
+#include "WindowFrame.h"
+#include "WindowSystem.h"
+
+#include <cctype>
+#include <charconv>
+#include <cstdio>
+#include <optional>
+
+namespace platform {
+
+namespace {
+
+struct NamedKey {
+    std::string_view name;
+    Key key;
+};
+
+constexpr NamedKey named_keys[] = {
+    {"Tab", Key::Tab},     {"Space", Key::Space}, {"Return", Key::Return}, {"Escape", Key::Escape},
+    {"F10", Key::F10},     {"Alt", Key::Alt},     {"Left", Key::Left},     {"Right", Key::Right},
+    {"Up", Key::Up},       {"Down", Key::Down},
+};
+
+std::vector<std::string_view> split(std::string_view line)
+{
+    std::vector<std::string_view> words;
+    std::size_t at = 0;
+    while (true) {
+        at = line.find_first_not_of(" \t", at);
+        if (at == std::string_view::npos)
+            return words;
+        const std::size_t end = std::min(line.find_first_of(" \t", at), line.size());
+        words.push_back(line.substr(at, end - at));
+        at = end;
+    }
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// The numbers of a command's arguments, or the reason they are not what it takes.
+std::string parse_numbers(std::string_view command, const std::vector<std::string_view>& words,
+                          std::size_t count, std::vector<int>& numbers)
+{
+    if (words.size() != count + 1) {
+        const char* counts[] = {"no argument", "one number", "two numbers", "three numbers", "four numbers"};
+        return std::string(command) + " takes " + counts[count];
+    }
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        int value = 0;
+        const char* end = words[i].data() + words[i].size();
+        const auto [ptr, error] = std::from_chars(words[i].data(), end, value);
+        if (error != std::errc{} || ptr != end)
+            return "'" + std::string(words[i]) + "' is not a number";
+        numbers.push_back(value);
+    }
+    return {};
+}
+
+Point center_of(const Rect& rect)
+{
+    return {rect.left + rect.width() / 2, rect.top + rect.height() / 2};
+}
+
+constexpr Rect screen_rect{0, 0, WindowSystem::screen_width, WindowSystem::screen_height};
+
+} // namespace
+
+ScriptRunner::ScriptRunner(WindowSystem& system, HeadlessPresenter& presenter, std::istream& script,
+                           StateCallback state, std::filesystem::path directory)
+    : m_system(system), m_script(script), m_state(std::move(state)), m_directory(std::move(directory))
+{
+    presenter.set_feeder([this] { return next_event(); });
+}
+
+InputEvent ScriptRunner::next_event()
+{
+    while (m_events.empty()) {
+        std::string error;
+        if (!m_menu_path.empty()) {
+            error = next_menu_step();
+        } else {
+            std::string line;
+            if (!std::getline(m_script, line))
+                return InputEvent::end_run(0);
+            ++m_line;
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            error = run_line(line);
+        }
+        if (!error.empty()) {
+            m_events.clear();
+            m_menu_path.clear();
+            std::fprintf(stderr, "script:%d: %s\n", m_line, error.c_str());
+            return InputEvent::end_run(1);
+        }
+    }
+    const InputEvent event = m_events.front();
+    m_events.pop_front();
+    return event;
+}
+
+std::string ScriptRunner::run_line(std::string_view line)
+{
+    const std::vector<std::string_view> words = split(line);
+    if (words.empty() || words.front().starts_with('#'))
+        return {};
+    const std::string_view command = words.front();
+    const std::string_view rest = trimmed(line.substr(line.find(command) + command.size()));
+    std::vector<int> numbers;
+
+    if (command == "shot" || command == "screen") {
+        if (rest.empty())
+            return std::string(command) + " takes a file name";
+        return write_shot(rest, command == "screen");
+    }
+    if (command == "state") {
+        if (words.size() != 1)
+            return "state takes no argument";
+        const std::string json = m_state();
+        std::fwrite(json.data(), 1, json.size(), stdout);
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
+        return {};
+    }
+    if (command == "key") {
+        if (words.size() != 2)
+            return "key takes one key name";
+        return key(words[1]);
+    }
+    if (command == "drag") {
+        if (std::string error = parse_numbers(command, words, 4, numbers); !error.empty())
+            return error;
+        for (std::size_t i = 0; i < 4; i += 2) {
+            if (!screen_rect.contains({numbers[i], numbers[i + 1]}))
+                return std::to_string(numbers[i]) + " " + std::to_string(numbers[i + 1]) + " is outside the screen";
+        }
+        m_events.push_back(InputEvent::mouse(InputEventType::MouseDown, numbers[0], numbers[1]));
+        m_events.push_back(InputEvent::mouse(InputEventType::MouseMove, numbers[2], numbers[3]));
+        m_events.push_back(InputEvent::mouse(InputEventType::MouseUp, numbers[2], numbers[3]));
+        return {};
+    }
+    if (command != "button" && command != "menu" && command != "click")
+        return "unknown command '" + std::string(command) + "'";
+
+    if (std::string error = parse_numbers(command, words, command == "click" ? 2 : 1, numbers); !error.empty())
+        return error;
+    Window* front = m_system.front_window();
+    if (!front)
+        return "no window takes input";
+    if (command == "menu")
+        return start_menu(numbers[0]);
+    if (command == "button") {
+        const PushButton* button = front->button(numbers[0]);
+        if (!button)
+            return "no button " + std::to_string(numbers[0]) + " in the front window";
+        const Point center = button->screen_center();
+        click(center.x, center.y);
+        return {};
+    }
+    const Point origin = front->client_origin();
+    const Point point{origin.x + numbers[0], origin.y + numbers[1]};
+    if (!screen_rect.contains(point))
+        return std::to_string(numbers[0]) + " " + std::to_string(numbers[1]) + " is outside the screen";
+    click(point.x, point.y);
+    return {};
+}
+
+std::string ScriptRunner::start_menu(int command)
+{
+    Window& front = *m_system.front_window();
+    const Menu* menu = front.menu();
+    const std::vector<int> path = menu ? menu->path_to(command) : std::vector<int>{};
+    if (path.empty())
+        return "no menu item " + std::to_string(command) + " in the front window";
+    if (!menu->is_enabled(command))
+        return "menu item " + std::to_string(command) + " is grayed";
+    m_menu_path = path;
+    m_menu_step = 0;
+    m_menu_window = &front;
+    return next_menu_step();
+}
+
+// One click of a menu command: on the bar first, then on a row of each pop-up as it has opened.
+std::string ScriptRunner::next_menu_step()
+{
+    if (m_system.front_window() != m_menu_window)
+        return "the menu's window is no longer in front";
+    std::optional<Rect> target;
+    if (m_menu_step == 0)
+        target = WindowFrame(*m_menu_window).bar_items()[m_menu_path[0]];
+    else
+        target = m_system.menu_tracker().row(m_menu_step - 1, m_menu_path[m_menu_step]);
+    if (!target)
+        return "the menu did not open";
+    if (++m_menu_step == m_menu_path.size())
+        m_menu_path.clear();
+    const Point center = center_of(*target);
+    click(center.x, center.y);
+    return {};
+}
+
+std::string ScriptRunner::key(std::string_view name)
+{
+    auto press = [this](Key key, char character = 0) {
+        m_events.push_back(InputEvent::key_down(key, character));
+        m_events.push_back(InputEvent::key_up(key, character));
+    };
+    if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0]))) {
+        press(Key::Character, static_cast<char>(std::toupper(static_cast<unsigned char>(name[0]))));
+        return {};
+    }
+    if (name == "Alt+F4") {
+        m_events.push_back(InputEvent::key_down(Key::Alt));
+        press(Key::F4);
+        m_events.push_back(InputEvent::key_up(Key::Alt));
+        return {};
+    }
+    for (const NamedKey& named : named_keys) {
+        if (named.name == name) {
+            press(named.key);
+            return {};
+        }
+    }
+    return "unknown key '" + std::string(name) + "'";
+}
+
+std::string ScriptRunner::write_shot(std::string_view file, bool whole_screen)
+{
+    const std::filesystem::path path = m_directory / std::filesystem::path(file);
+    if (whole_screen)
+        return write_png(path, m_system.screen());
+    const Window* front = m_system.front_window();
+    if (!front)
+        return "no window takes input";
+    const Point origin = front->client_origin();
+    return write_png(path, m_system.screen(), front->client_rect().translated(origin.x, origin.y));
+}
+
+void ScriptRunner::click(int x, int y)
+{
+    m_events.push_back(InputEvent::mouse(InputEventType::MouseDown, x, y));
+    m_events.push_back(InputEvent::mouse(InputEventType::MouseUp, x, y));
+}
+
+} // namespace platform

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Bitmap.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+// A picture with the pixels where the screen shows through: mask holds 1 there, row by row, or is empty
+// for an opaque picture.
+struct Icon {
+    Bitmap picture;
+    std::vector<std::uint8_t> mask;
+
+    bool is_transparent(int x, int y) const
+    {
+        return !mask.empty() && mask[static_cast<std::size_t>(y) * picture.width() + x] != 0;
+    }
+};
+
+} // namespace platform

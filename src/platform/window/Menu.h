@@ -1,0 +1,31 @@
+#pragma once
+
+#include "MenuTemplate.h"
+
+#include <set>
+#include <vector>
+
+namespace platform {
+
+// A window's menu: the pop-ups of its template and which commands are grayed. Items are grayed and
+// enabled by command number, all items of one number together.
+class Menu {
+public:
+    explicit Menu(MenuTemplate menu);
+
+    const std::vector<MenuItemTemplate>& bar() const { return m_template.popups; }
+
+    // False when no item delivers that command.
+    bool set_enabled(int command, bool enabled);
+    bool is_enabled(int command) const { return !m_grayed.contains(command); }
+
+    // The indices of the way to the first item of that command: the bar's pop-up, nested pop-ups, the
+    // item. Empty when there is none.
+    std::vector<int> path_to(int command) const;
+
+private:
+    MenuTemplate m_template;
+    std::set<int> m_grayed;
+};
+
+} // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Window.h"
+
+namespace platform {
+
+// A push button in the Windows 3.1 look: black outline with cut corners, a bevel, the pressed state and
+// the focus rectangle. A click (press and release inside) notifies the parent with the button's id.
+class PushButton : public Window {
+public:
+    PushButton(Window& parent, int id, std::string caption, const Rect& rect);
+
+    int id() const { return m_id; }
+    bool is_pressed() const { return m_pressed; }
+    // Where a click at the centre of the button lands on the screen.
+    Point screen_center() const;
+
+    Color background() const override;
+
+protected:
+    void on_paint(Canvas& canvas) override;
+
+private:
+    friend class WindowSystem;
+    void set_pressed(bool pressed);
+
+    int m_id;
+    bool m_pressed = false;
+};
+
+} // namespace platform

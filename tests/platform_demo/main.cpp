@@ -1,0 +1,80 @@
+// platform_demo: the demo window in a real window, or driven headless by a script.
+//   platform_demo [--scale N]
+//   platform_demo --headless --script FILE|-
+
+#include "DemoWindow.h"
+#include "DesktopPresenter.h"
+#include "HeadlessPresenter.h"
+#include "ScriptRunner.h"
+#include "WindowSystem.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace {
+
+int usage(const char* problem)
+{
+    std::fprintf(stderr, "platform_demo: %s\nusage: platform_demo [--scale N] | --headless --script FILE|-\n", problem);
+    return 2;
+}
+
+int run(platform::Presenter& presenter, platform::HeadlessPresenter* headless, std::istream* script)
+{
+    platform::WindowSystem system(presenter);
+    DemoWindow* window = nullptr;
+    std::unique_ptr<platform::ScriptRunner> runner;
+    if (headless)
+        runner = std::make_unique<platform::ScriptRunner>(system, *headless, *script,
+                                                          [&window] { return window->state_json(); });
+    window = &system.show(std::make_unique<DemoWindow>(system));
+    return system.run(*window);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    bool headless = false;
+    std::string script;
+    int scale = 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--headless") {
+            headless = true;
+        } else if (arg == "--script" && i + 1 < argc) {
+            script = argv[++i];
+        } else if (arg == "--scale" && i + 1 < argc) {
+            scale = std::atoi(argv[++i]);
+            if (scale < 1)
+                return usage("--scale takes a whole number from 1");
+        } else {
+            return usage(("unknown option " + std::string(arg)).c_str());
+        }
+    }
+    if (headless) {
+        if (script.empty())
+            return usage("--headless needs --script");
+        std::ifstream file;
+        std::istream* in = &std::cin;
+        if (script != "-") {
+            file.open(script);
+            if (!file)
+                return usage(("cannot read " + script).c_str());
+            in = &file;
+        }
+        platform::HeadlessPresenter presenter;
+        return run(presenter, &presenter, in);
+    }
+    platform::DesktopPresenter::Opened opened = platform::DesktopPresenter::open("Platform Demo", scale);
+    if (!opened.presenter) {
+        std::fprintf(stderr, "platform_demo: %s; try --headless\n", opened.error.c_str());
+        return 2;
+    }
+    return run(*opened.presenter, nullptr, nullptr);
+}
