@@ -26,7 +26,9 @@ constexpr Rect client = Rect::from_size(1, 39, 638, 440);
 
 constexpr const char* baseline_name = "BM_FillFramebuffer";
 
-Canvas client_canvas(Bitmap& screen) { return Canvas(screen, {client.left, client.top}, Region(client)); }
+Canvas client_canvas(Bitmap& screen) {
+    return Canvas(screen, {client.left, client.top}, Region(client));
+}
 
 // A count chart as the analysis windows draw it: frame, axes, 35 bars with dotted guides, labels.
 void draw_chart(Canvas& canvas) {
@@ -137,7 +139,7 @@ BENCHMARK(BM_PngEncodeChart);
 
 // Prints the usual table, then every benchmark's time per iteration as a multiple of the baseline's.
 class RatioReporter : public benchmark::ConsoleReporter {
-public:
+  public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
@@ -155,7 +157,7 @@ public:
             std::printf("  %-28s %8.2f\n", name.c_str(), time / baseline->second);
     }
 
-private:
+  private:
     std::map<std::string, double> m_times;
 };
 

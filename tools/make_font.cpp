@@ -72,7 +72,8 @@ std::string source_text(const std::vector<Glyph>& glyphs, const std::string& fon
         << "//   cmake --build BUILD --target font\n"
         << "// which runs make_font /usr/share/fonts/truetype/liberation2/" << font_file
         << " src/platform/FontData.cpp\n"
-        << "// " << font_name << " derives from Liberation Sans Bold under the SIL Open Font License 1.1: see\n"
+        << "// " << font_name
+        << " derives from Liberation Sans Bold under the SIL Open Font License 1.1: see\n"
         << "// resources/font/OFL.txt.\n"
         << "#include \"Font.h\"\n\n// clang-format off\nnamespace platform {\n\nnamespace {\n\n"
         << "// Advance, then the rows of the cell from the top; bit x is pixel x.\n"

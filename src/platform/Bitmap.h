@@ -11,7 +11,7 @@ namespace platform {
 // An RGB picture in memory: the screen's framebuffer or a memory bitmap such as the emblem. Rows are
 // stored top first, each width() pixels long with no padding.
 class Bitmap {
-public:
+  public:
     Bitmap() = default;
     Bitmap(int width, int height, Color fill = {});
 
@@ -31,7 +31,7 @@ public:
 
     friend bool operator==(const Bitmap&, const Bitmap&) = default;
 
-private:
+  private:
     std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * m_width + x; }
 
     int m_width = 0;

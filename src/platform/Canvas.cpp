@@ -13,9 +13,13 @@ namespace {
 constexpr int dot_on = 3;
 constexpr int dot_period = 6;
 
-int pen_width(const Pen& pen) { return std::max(pen.width, 1); }
+int pen_width(const Pen& pen) {
+    return std::max(pen.width, 1);
+}
 
-bool draws_dotted(const Pen& pen) { return pen.style == PenStyle::Dotted && pen_width(pen) == 1; }
+bool draws_dotted(const Pen& pen) {
+    return pen.style == PenStyle::Dotted && pen_width(pen) == 1;
+}
 
 // Walks the pixels of the line from `from` towards `to`, not including `to`, calling visit(x, y) for each.
 // Along the major axis every step moves one pixel; the minor axis steps when the exact line has passed the
@@ -62,20 +66,30 @@ Rect pen_square(int x, int y, int width) {
 
 } // namespace
 
-Canvas::Canvas(Bitmap& bitmap) : m_bitmap(&bitmap) { m_state.clip = Region(bitmap.bounds()); }
+Canvas::Canvas(Bitmap& bitmap) : m_bitmap(&bitmap) {
+    m_state.clip = Region(bitmap.bounds());
+}
 
 Canvas::Canvas(Bitmap& bitmap, Point origin, const Region& clip) : m_bitmap(&bitmap) {
     m_state.origin = origin;
     set_clip(clip);
 }
 
-Pen Canvas::select_pen(const Pen& pen) { return std::exchange(m_state.pen, pen); }
+Pen Canvas::select_pen(const Pen& pen) {
+    return std::exchange(m_state.pen, pen);
+}
 
-Brush Canvas::select_brush(const Brush& brush) { return std::exchange(m_state.brush, brush); }
+Brush Canvas::select_brush(const Brush& brush) {
+    return std::exchange(m_state.brush, brush);
+}
 
-Color Canvas::set_text_color(Color color) { return std::exchange(m_state.text_color, color); }
+Color Canvas::set_text_color(Color color) {
+    return std::exchange(m_state.text_color, color);
+}
 
-Color Canvas::set_background_color(Color color) { return std::exchange(m_state.background_color, color); }
+Color Canvas::set_background_color(Color color) {
+    return std::exchange(m_state.background_color, color);
+}
 
 BackgroundMode Canvas::set_background_mode(BackgroundMode mode) {
     return std::exchange(m_state.background_mode, mode);
@@ -94,7 +108,9 @@ void Canvas::exclude_clip(const Rect& rect) {
     m_state.clip.subtract(rect.translated(m_state.origin.x, m_state.origin.y));
 }
 
-void Canvas::save() { m_saved.push_back(m_state); }
+void Canvas::save() {
+    m_saved.push_back(m_state);
+}
 
 void Canvas::restore() {
     if (m_saved.empty())
@@ -103,7 +119,9 @@ void Canvas::restore() {
     m_saved.pop_back();
 }
 
-void Canvas::move_to(int x, int y) { m_state.position = {x, y}; }
+void Canvas::move_to(int x, int y) {
+    m_state.position = {x, y};
+}
 
 void Canvas::line_to(int x, int y) {
     const Point from = to_device(m_state.position);
@@ -199,7 +217,8 @@ void Canvas::bit_blt(int x, int y, int width, int height, const Bitmap& source, 
         if (part.is_empty())
             continue;
         for (int row = part.top; row < part.bottom; ++row) {
-            const Color* read = pixels->row(row - shift.y + read_shift.y) + part.left - shift.x + read_shift.x;
+            const Color* read =
+                pixels->row(row - shift.y + read_shift.y) + part.left - shift.x + read_shift.x;
             std::copy_n(read, part.width(), m_bitmap->row(row) + part.left);
         }
     }
@@ -209,7 +228,9 @@ void Canvas::bit_blt(int x, int y, int width, int height, const Canvas& source, 
     bit_blt(x, y, width, height, source.bitmap(), source_x + source.origin().x, source_y + source.origin().y);
 }
 
-Point Canvas::to_device(Point p) const { return {p.x + m_state.origin.x, p.y + m_state.origin.y}; }
+Point Canvas::to_device(Point p) const {
+    return {p.x + m_state.origin.x, p.y + m_state.origin.y};
+}
 
 void Canvas::draw_solid_line(Point from, Point to, int width, Color color) {
     if (from == to)
@@ -226,7 +247,7 @@ void Canvas::draw_solid_line(Point from, Point to, int width, Color color) {
         low_y = std::min(low_y, y);
         high_y = std::max(high_y, y);
     });
-    const int before = width / 2;     // rows and columns of a square before its pixel
+    const int before = width / 2;         // rows and columns of a square before its pixel
     const int after = width - 1 - before; // and after it
     for (int row = low_y - before; row <= high_y + after; ++row) {
         int left = INT_MAX;
@@ -276,7 +297,8 @@ void Canvas::draw_glyph(const Rect& cell, const FontGlyph& glyph) {
         if (part.is_empty())
             continue;
         for (int y = part.top; y < part.bottom; ++y) {
-            const unsigned bits = glyph.rows[static_cast<std::size_t>(y - cell.top)] >> (part.left - cell.left);
+            const unsigned bits =
+                glyph.rows[static_cast<std::size_t>(y - cell.top)] >> (part.left - cell.left);
             Color* row = m_bitmap->row(y);
             if (opaque) {
                 for (int x = part.left; x < part.right; ++x)

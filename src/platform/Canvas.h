@@ -38,7 +38,7 @@ enum class BackgroundMode {
 // The defaults are those of a fresh Windows device context: black solid pen of width 1, white brush, black
 // text on white, opaque background, position and origin (0, 0).
 class Canvas {
-public:
+  public:
     // The whole bitmap, origin (0, 0).
     explicit Canvas(Bitmap& bitmap);
     // clip is in device coordinates; the part outside the bitmap is dropped.
@@ -84,7 +84,9 @@ public:
 
     // The first count characters of text (fewer if text is shorter).
     void text_out(int x, int y, std::string_view text, int count);
-    void text_out(int x, int y, std::string_view text) { text_out(x, y, text, static_cast<int>(text.size())); }
+    void text_out(int x, int y, std::string_view text) {
+        text_out(x, y, text, static_cast<int>(text.size()));
+    }
 
     // Copies width x height pixels from (source_x, source_y) of source to (x, y), replacing them; the part
     // that lies outside the source is left alone.
@@ -92,7 +94,7 @@ public:
     // From another canvas, in its logical coordinates (its clip does not apply to reading).
     void bit_blt(int x, int y, int width, int height, const Canvas& source, int source_x, int source_y);
 
-private:
+  private:
     struct State {
         Pen pen;
         Brush brush;

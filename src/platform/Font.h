@@ -11,9 +11,10 @@ namespace platform {
 // A proportional bitmap font with one cell height. The one font of the system, system(), stands for the
 // Windows 3.x system font: 16-pixel lines, digits all 7 pixels wide, a bold look.
 class Font {
-public:
+  public:
     // glyphs[i] is the glyph of character first_char + i.
-    constexpr Font(std::string_view name, int ascent, unsigned char first_char, std::span<const FontGlyph> glyphs)
+    constexpr Font(std::string_view name, int ascent, unsigned char first_char,
+                   std::span<const FontGlyph> glyphs)
         : m_name(name), m_ascent(ascent), m_first(first_char), m_glyphs(glyphs) {}
 
     // Pelk Sans Bold 13, defined with its glyphs in the generated FontData.cpp.
@@ -32,7 +33,7 @@ public:
     // break are dropped, and a word wider than width stands alone on its line (and is cut when drawn).
     std::vector<std::string_view> wrap(std::string_view text, int width) const;
 
-private:
+  private:
     std::string_view m_name;
     int m_ascent;
     unsigned char m_first;

@@ -41,7 +41,8 @@ void append_to_output(png_structp png, png_bytep data, png_size_t length) {
 void flush_nothing(png_structp) {}
 
 bool run_encode(EncodeJob& job) {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &job.error, on_png_error, on_png_warning);
+    png_structp png =
+        png_create_write_struct(PNG_LIBPNG_VER_STRING, &job.error, on_png_error, on_png_warning);
     if (!png)
         return false;
     png_infop info = png_create_info_struct(png);
@@ -55,8 +56,9 @@ bool run_encode(EncodeJob& job) {
     // pictures; level 6 with every filter takes 9 to 14 ms.
     png_set_compression_level(png, 1);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(job.area.width()), static_cast<png_uint_32>(job.area.height()),
-                 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(job.area.width()),
+                 static_cast<png_uint_32>(job.area.height()), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
     png_write_info(png, info);
     for (int y = job.area.top; y < job.area.bottom; ++y)
         png_write_row(png, reinterpret_cast<png_const_bytep>(job.bitmap->row(y) + job.area.left));
@@ -133,7 +135,9 @@ std::vector<std::uint8_t> encode_png(const Bitmap& bitmap, const Rect& area) {
     return out;
 }
 
-std::vector<std::uint8_t> encode_png(const Bitmap& bitmap) { return encode_png(bitmap, bitmap.bounds()); }
+std::vector<std::uint8_t> encode_png(const Bitmap& bitmap) {
+    return encode_png(bitmap, bitmap.bounds());
+}
 
 std::string write_png(const std::filesystem::path& file, const Bitmap& bitmap, const Rect& area) {
     const std::vector<std::uint8_t> data = encode_png(bitmap, area);
@@ -170,7 +174,8 @@ std::optional<Bitmap> read_png(const std::filesystem::path& file, std::string& e
         error = file.string() + ": cannot open";
         return std::nullopt;
     }
-    const std::vector<std::uint8_t> data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::vector<std::uint8_t> data{std::istreambuf_iterator<char>(in),
+                                         std::istreambuf_iterator<char>()};
     std::optional<Bitmap> bitmap = decode_png(data, error);
     if (!bitmap)
         error = file.string() + ": " + error;

@@ -18,7 +18,8 @@ namespace platform {
 // The part of bitmap inside area (clipped to the bitmap) as a PNG file in memory.
 std::vector<std::uint8_t> encode_png(const Bitmap& bitmap, const Rect& area);
 std::vector<std::uint8_t> encode_png(const Bitmap& bitmap);
-[[nodiscard]] std::string write_png(const std::filesystem::path& file, const Bitmap& bitmap, const Rect& area);
+[[nodiscard]] std::string write_png(const std::filesystem::path& file, const Bitmap& bitmap,
+                                    const Rect& area);
 [[nodiscard]] std::string write_png(const std::filesystem::path& file, const Bitmap& bitmap);
 
 // Any PNG that libpng reads, converted to 8-bit RGB (alpha is dropped, palettes and grey expanded).

@@ -26,7 +26,9 @@ struct Rect {
     constexpr int width() const { return right - left; }
     constexpr int height() const { return bottom - top; }
     constexpr bool is_empty() const { return right <= left || bottom <= top; }
-    constexpr bool contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
+    constexpr bool contains(Point p) const {
+        return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
+    }
     constexpr bool contains_rect(const Rect& r) const {
         return r.is_empty() || (r.left >= left && r.right <= right && r.top >= top && r.bottom <= bottom);
     }
@@ -34,7 +36,8 @@ struct Rect {
 
     // Empty results are not normalised; test them with is_empty().
     constexpr Rect intersected(const Rect& r) const {
-        return {std::max(left, r.left), std::max(top, r.top), std::min(right, r.right), std::min(bottom, r.bottom)};
+        return {std::max(left, r.left), std::max(top, r.top), std::min(right, r.right),
+                std::min(bottom, r.bottom)};
     }
     constexpr Rect translated(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
 

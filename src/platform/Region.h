@@ -9,7 +9,7 @@ namespace platform {
 // A set of pixels kept as disjoint rectangles: invalid regions, visible parts of windows and clip regions.
 // The rectangles are not merged beyond what the operations produce; rects() lists them in no fixed order.
 class Region {
-public:
+  public:
     Region() = default;
     explicit Region(const Rect& rect);
 
@@ -31,7 +31,7 @@ public:
     // Same set of pixels, however the rectangles are cut.
     friend bool operator==(const Region& a, const Region& b);
 
-private:
+  private:
     std::vector<Rect> m_rects;
 };
 
