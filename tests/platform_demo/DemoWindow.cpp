@@ -15,8 +15,7 @@ constexpr Color red{255, 0, 0};
 constexpr Color dark_blue{0, 0, 127};
 constexpr Color light_grey{192, 192, 192};
 
-const MenuTemplate& demo_menu()
-{
+const MenuTemplate& demo_menu() {
     static const MenuTemplate menu{
         "demo",
         {
@@ -41,25 +40,23 @@ const MenuTemplate& demo_menu()
     return menu;
 }
 
-const MenuTemplate& second_menu()
-{
-    static const MenuTemplate menu{"second", {{"Help", 0, {{"About the Demo", DemoWindow::cm_About, {}, false}}, true}}};
+const MenuTemplate& second_menu() {
+    static const MenuTemplate menu{
+        "second", {{"Help", 0, {{"About the Demo", DemoWindow::cm_About, {}, false}}, true}}};
     return menu;
 }
 
 // An owned window without system menu that covers its owner, as the product's analysis windows do.
 class SecondWindow : public Window {
-public:
-    explicit SecondWindow(DemoWindow& owner) : Window(owner.system(), &owner, "Second Window")
-    {
+  public:
+    explicit SecondWindow(DemoWindow& owner) : Window(owner.system(), &owner, "Second Window") {
         add_button(DemoWindow::id_Count, "Count", Rect::from_size(20, 390, 120, 40));
         add_button(DemoWindow::id_Exit, "Exit", Rect::from_size(500, 390, 120, 40));
         set_menu(second_menu());
     }
 
-protected:
-    void on_paint(Canvas& canvas) override
-    {
+  protected:
+    void on_paint(Canvas& canvas) override {
         canvas.select_pen({PenStyle::Solid, 3, red});
         canvas.select_brush({light_grey});
         canvas.rectangle(10, 10, 628, 380);
@@ -68,8 +65,7 @@ protected:
         canvas.text_out(30, 30, "An owned window in front of its owner.");
     }
 
-    bool on_button(int id) override
-    {
+    bool on_button(int id) override {
         if (id == DemoWindow::id_Exit) {
             close();
             return true;
@@ -80,8 +76,7 @@ protected:
     }
 };
 
-std::string json_string(const std::string& text)
-{
+std::string json_string(const std::string& text) {
     std::string quoted = "\"";
     for (const char c : text) {
         if (c == '"' || c == '\\')
@@ -93,8 +88,7 @@ std::string json_string(const std::string& text)
 
 } // namespace
 
-DemoWindow::DemoWindow(WindowSystem& system) : Window(system, nullptr, "Platform Demo")
-{
+DemoWindow::DemoWindow(WindowSystem& system) : Window(system, nullptr, "Platform Demo") {
     add_button(id_Count, "Count", Rect::from_size(20, 380, 130, 40));
     add_button(id_Dialog, "Dialog", Rect::from_size(170, 380, 130, 40));
     add_button(id_Second, "Second Window", Rect::from_size(320, 380, 160, 40));
@@ -104,8 +98,7 @@ DemoWindow::DemoWindow(WindowSystem& system) : Window(system, nullptr, "Platform
     menu()->set_enabled(cm_Grayed, false);
 }
 
-const DialogTemplate& DemoWindow::demo_dialog()
-{
+const DialogTemplate& DemoWindow::demo_dialog() {
     static const DialogTemplate dialog{
         "DEMO",
         "Demo Dialog",
@@ -115,8 +108,8 @@ const DialogTemplate& DemoWindow::demo_dialog()
         80,
         {
             {DialogItemKind::StaticText, -1,
-             "A static text that wraps inside its rectangle, word by word, as the dialogs of that system do.", 6,
-             4, 168, 27},
+             "A static text that wraps inside its rectangle, word by word, as the dialogs of that system do.",
+             6, 4, 168, 27},
             {DialogItemKind::CenteredText, -1, "Centred text", 6, 34, 168, 9},
             {DialogItemKind::BlackFrame, -1, "", 4, 2, 172, 50},
             {DialogItemKind::PushButton, 1, "OK", 70, 58, 40, 18},
@@ -124,8 +117,7 @@ const DialogTemplate& DemoWindow::demo_dialog()
     return dialog;
 }
 
-std::string DemoWindow::state_json() const
-{
+std::string DemoWindow::state_json() const {
     const Window* front = system().front_window();
     const Dialog* dialog = system().open_dialog();
     return "{\"front\":" + (front ? json_string(front->title()) : std::string("null")) +
@@ -133,8 +125,7 @@ std::string DemoWindow::state_json() const
            ",\"count\":" + std::to_string(m_count) + ",\"answer\":" + std::to_string(m_answer) + "}";
 }
 
-void DemoWindow::on_paint(Canvas& canvas)
-{
+void DemoWindow::on_paint(Canvas& canvas) {
     canvas.select_pen({PenStyle::Solid, 3, red});
     canvas.select_brush({light_grey});
     canvas.rectangle(1, 1, 637, 370);
@@ -155,8 +146,7 @@ void DemoWindow::on_paint(Canvas& canvas)
 }
 
 // Drawn at once on a canvas of its own after a count, and by every paint.
-void DemoWindow::draw_count()
-{
+void DemoWindow::draw_count() {
     Canvas canvas = this->canvas();
     canvas.set_background_color(light_grey);
     canvas.set_text_color(red);
@@ -164,14 +154,12 @@ void DemoWindow::draw_count()
     canvas.text_out(20, 60, text);
 }
 
-void DemoWindow::on_left_button_down(int x, int y)
-{
+void DemoWindow::on_left_button_down(int x, int y) {
     m_click = {x, y};
     invalidate(Erase::No);
 }
 
-bool DemoWindow::on_command(int command)
-{
+bool DemoWindow::on_command(int command) {
     switch (command) {
     case cm_Dialog:
         system().run_modal(std::make_unique<Dialog>(system(), this, demo_dialog()));
@@ -180,8 +168,9 @@ bool DemoWindow::on_command(int command)
         message_box(system(), this, "A message box with one line of text.", "Message");
         return true;
     case cm_Question:
-        m_answer = message_box(system(), this, "Answer yes or no: does the question box wrap a longer text over "
-                                               "two lines or more, as it should?",
+        m_answer = message_box(system(), this,
+                               "Answer yes or no: does the question box wrap a longer text over "
+                               "two lines or more, as it should?",
                                "Question", MessageBoxButtons::YesNo);
         return true;
     case cm_ToggleGrayed:
@@ -200,8 +189,7 @@ bool DemoWindow::on_command(int command)
     }
 }
 
-bool DemoWindow::on_button(int id)
-{
+bool DemoWindow::on_button(int id) {
     switch (id) {
     case id_Count:
         system().send_command(*this, cm_Count);

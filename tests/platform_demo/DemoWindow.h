@@ -9,7 +9,7 @@
 // a grayed item, Help at the right end), push buttons, a dialog, message boxes and an owned window, so that
 // the window system can be driven by a script in both faces. It knows nothing of the product.
 class DemoWindow : public platform::Window {
-public:
+  public:
     enum Command {
         cm_Dialog = 201,
         cm_Message = 202,
@@ -35,13 +35,13 @@ public:
 
     static const platform::DialogTemplate& demo_dialog();
 
-protected:
+  protected:
     void on_paint(platform::Canvas& canvas) override;
     void on_left_button_down(int x, int y) override;
     bool on_command(int command) override;
     bool on_button(int id) override;
 
-private:
+  private:
     void draw_count();
 
     int m_count = 0;

@@ -18,14 +18,13 @@
 
 namespace {
 
-int usage(const char* problem)
-{
-    std::fprintf(stderr, "platform_demo: %s\nusage: platform_demo [--scale N] | --headless --script FILE|-\n", problem);
+int usage(const char* problem) {
+    std::fprintf(stderr, "platform_demo: %s\nusage: platform_demo [--scale N] | --headless --script FILE|-\n",
+                 problem);
     return 2;
 }
 
-int run(platform::Presenter& presenter, platform::HeadlessPresenter* headless, std::istream* script)
-{
+int run(platform::Presenter& presenter, platform::HeadlessPresenter* headless, std::istream* script) {
     platform::WindowSystem system(presenter);
     DemoWindow* window = nullptr;
     std::unique_ptr<platform::ScriptRunner> runner;
@@ -38,8 +37,7 @@ int run(platform::Presenter& presenter, platform::HeadlessPresenter* headless, s
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     bool headless = false;
     std::string script;
     int scale = 0;

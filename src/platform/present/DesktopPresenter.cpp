@@ -13,13 +13,11 @@ namespace {
 constexpr int screen_width = 640;
 constexpr int screen_height = 480;
 
-std::string sdl_error(std::string_view what)
-{
+std::string sdl_error(std::string_view what) {
     return std::string(what) + ": " + SDL_GetError();
 }
 
-Key key_of(SDL_Keycode code, char& character)
-{
+Key key_of(SDL_Keycode code, char& character) {
     character = 0;
     if (code >= SDLK_a && code <= SDLK_z) {
         character = static_cast<char>('A' + (code - SDLK_a));
@@ -30,34 +28,46 @@ Key key_of(SDL_Keycode code, char& character)
         return Key::Character;
     }
     switch (code) {
-    case SDLK_TAB: return Key::Tab;
-    case SDLK_SPACE: return Key::Space;
+    case SDLK_TAB:
+        return Key::Tab;
+    case SDLK_SPACE:
+        return Key::Space;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Key::Return;
-    case SDLK_ESCAPE: return Key::Escape;
-    case SDLK_F4: return Key::F4;
-    case SDLK_F10: return Key::F10;
+    case SDLK_KP_ENTER:
+        return Key::Return;
+    case SDLK_ESCAPE:
+        return Key::Escape;
+    case SDLK_F4:
+        return Key::F4;
+    case SDLK_F10:
+        return Key::F10;
     case SDLK_LALT:
-    case SDLK_RALT: return Key::Alt;
-    case SDLK_LEFT: return Key::Left;
-    case SDLK_RIGHT: return Key::Right;
-    case SDLK_UP: return Key::Up;
-    case SDLK_DOWN: return Key::Down;
-    default: return Key::None;
+    case SDLK_RALT:
+        return Key::Alt;
+    case SDLK_LEFT:
+        return Key::Left;
+    case SDLK_RIGHT:
+        return Key::Right;
+    case SDLK_UP:
+        return Key::Up;
+    case SDLK_DOWN:
+        return Key::Down;
+    default:
+        return Key::None;
     }
 }
 
 } // namespace
 
-DesktopPresenter::Opened DesktopPresenter::open(const std::string& title, int scale)
-{
+DesktopPresenter::Opened DesktopPresenter::open(const std::string& title, int scale) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         return {nullptr, sdl_error("no usable video driver")};
     const char* driver = SDL_GetCurrentVideoDriver();
     const std::string_view name = driver ? driver : "";
     if (name.empty() || name == "offscreen" || name == "dummy") {
         SDL_Quit();
-        return {nullptr, "no usable video driver (SDL found only \"" + std::string(name) + "\", which shows nothing)"};
+        return {nullptr,
+                "no usable video driver (SDL found only \"" + std::string(name) + "\", which shows nothing)"};
     }
     std::unique_ptr<DesktopPresenter> presenter(new DesktopPresenter);
     if (scale <= 0) {
@@ -77,15 +87,14 @@ DesktopPresenter::Opened DesktopPresenter::open(const std::string& title, int sc
         presenter->m_renderer = SDL_CreateRenderer(presenter->m_window, -1, SDL_RENDERER_SOFTWARE);
     if (!presenter->m_renderer)
         return {nullptr, sdl_error("cannot draw in the window")};
-    presenter->m_texture = SDL_CreateTexture(presenter->m_renderer, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING,
-                                             screen_width, screen_height);
+    presenter->m_texture = SDL_CreateTexture(presenter->m_renderer, SDL_PIXELFORMAT_RGB24,
+                                             SDL_TEXTUREACCESS_STREAMING, screen_width, screen_height);
     if (!presenter->m_texture)
         return {nullptr, sdl_error("cannot make the screen texture")};
     return {std::move(presenter), {}};
 }
 
-DesktopPresenter::~DesktopPresenter()
-{
+DesktopPresenter::~DesktopPresenter() {
     if (m_texture)
         SDL_DestroyTexture(m_texture);
     if (m_renderer)
@@ -95,8 +104,7 @@ DesktopPresenter::~DesktopPresenter()
     SDL_Quit();
 }
 
-void DesktopPresenter::present(const Bitmap& screen)
-{
+void DesktopPresenter::present(const Bitmap& screen) {
     const std::span<const Color> pixels = screen.pixels();
     if (screen.width() == m_width && screen.height() == m_height && std::ranges::equal(pixels, m_shown))
         return;
@@ -107,16 +115,14 @@ void DesktopPresenter::present(const Bitmap& screen)
     redraw();
 }
 
-void DesktopPresenter::redraw()
-{
+void DesktopPresenter::redraw() {
     const SDL_Rect target{0, 0, screen_width * m_scale, screen_height * m_scale};
     SDL_RenderClear(m_renderer);
     SDL_RenderCopy(m_renderer, m_texture, nullptr, &target);
     SDL_RenderPresent(m_renderer);
 }
 
-InputEvent DesktopPresenter::wait_event()
-{
+InputEvent DesktopPresenter::wait_event() {
     SDL_Event event;
     while (SDL_WaitEvent(&event)) {
         switch (event.type) {
@@ -125,18 +131,21 @@ InputEvent DesktopPresenter::wait_event()
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_CLOSE)
                 return InputEvent::close_request();
-            if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_RESTORED)
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                event.window.event == SDL_WINDOWEVENT_RESTORED)
                 redraw();
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) {
-                const auto type = event.type == SDL_MOUSEBUTTONDOWN ? InputEventType::MouseDown : InputEventType::MouseUp;
+                const auto type =
+                    event.type == SDL_MOUSEBUTTONDOWN ? InputEventType::MouseDown : InputEventType::MouseUp;
                 return InputEvent::mouse(type, event.button.x / m_scale, event.button.y / m_scale);
             }
             break;
         case SDL_MOUSEMOTION:
-            return InputEvent::mouse(InputEventType::MouseMove, event.motion.x / m_scale, event.motion.y / m_scale);
+            return InputEvent::mouse(InputEventType::MouseMove, event.motion.x / m_scale,
+                                     event.motion.y / m_scale);
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             char character = 0;
@@ -144,7 +153,8 @@ InputEvent DesktopPresenter::wait_event()
             const bool arrow = key == Key::Left || key == Key::Right || key == Key::Up || key == Key::Down;
             if (key == Key::None || (event.key.repeat && !arrow))
                 break;
-            return event.type == SDL_KEYDOWN ? InputEvent::key_down(key, character) : InputEvent::key_up(key, character);
+            return event.type == SDL_KEYDOWN ? InputEvent::key_down(key, character)
+                                             : InputEvent::key_up(key, character);
         }
         default:
             break;
@@ -153,13 +163,11 @@ InputEvent DesktopPresenter::wait_event()
     return InputEvent::close_request();
 }
 
-void DesktopPresenter::minimize()
-{
+void DesktopPresenter::minimize() {
     SDL_MinimizeWindow(m_window);
 }
 
-void DesktopPresenter::set_icon(const Icon& icon)
-{
+void DesktopPresenter::set_icon(const Icon& icon) {
     const Bitmap& picture = icon.picture;
     std::vector<std::uint8_t> pixels;
     pixels.reserve(static_cast<std::size_t>(picture.width()) * picture.height() * 4);
@@ -170,8 +178,8 @@ void DesktopPresenter::set_icon(const Icon& icon)
                                          static_cast<std::uint8_t>(icon.is_transparent(x, y) ? 0 : 255)});
         }
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), picture.width(), picture.height(), 32,
-                                                              picture.width() * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        pixels.data(), picture.width(), picture.height(), 32, picture.width() * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface)
         return;
     SDL_SetWindowIcon(m_window, surface);

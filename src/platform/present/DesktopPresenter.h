@@ -16,7 +16,7 @@ namespace platform {
 // only when the framebuffer changed or the window was uncovered. The real mouse and keyboard become the
 // window system's input; the window's close button becomes a close request.
 class DesktopPresenter : public Presenter {
-public:
+  public:
     struct Opened {
         std::unique_ptr<DesktopPresenter> presenter;
         std::string error; // why there is none: no usable video driver, or SDL failed
@@ -34,7 +34,7 @@ public:
     void minimize() override;
     void set_icon(const Icon& icon) override;
 
-private:
+  private:
     DesktopPresenter() = default;
     void redraw();
 

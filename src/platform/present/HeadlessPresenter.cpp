@@ -2,8 +2,7 @@
 
 namespace platform {
 
-InputEvent HeadlessPresenter::wait_event()
-{
+InputEvent HeadlessPresenter::wait_event() {
     if (!m_queue.empty()) {
         InputEvent event = m_queue.front();
         m_queue.pop_front();

@@ -10,7 +10,7 @@ namespace platform {
 // A presenter without a display: present() does nothing, and the input comes from a queue that a feeder
 // (the script runner) refills whenever the window system waits with nothing left to handle.
 class HeadlessPresenter : public Presenter {
-public:
+  public:
     // Returns the next event; called only when the queue is empty.
     using Feeder = std::function<InputEvent()>;
 
@@ -23,7 +23,7 @@ public:
     void minimize() override {}
     void set_icon(const Icon&) override {}
 
-private:
+  private:
     std::deque<InputEvent> m_queue;
     Feeder m_feeder;
 };

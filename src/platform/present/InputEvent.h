@@ -37,8 +37,12 @@ struct InputEvent {
     int exit_status = 0;
 
     static InputEvent mouse(InputEventType type, int x, int y) { return {type, x, y, Key::None, 0, 0}; }
-    static InputEvent key_down(Key key, char character = 0) { return {InputEventType::KeyDown, 0, 0, key, character, 0}; }
-    static InputEvent key_up(Key key, char character = 0) { return {InputEventType::KeyUp, 0, 0, key, character, 0}; }
+    static InputEvent key_down(Key key, char character = 0) {
+        return {InputEventType::KeyDown, 0, 0, key, character, 0};
+    }
+    static InputEvent key_up(Key key, char character = 0) {
+        return {InputEventType::KeyUp, 0, 0, key, character, 0};
+    }
     static InputEvent close_request() { return {InputEventType::CloseRequest, 0, 0, Key::None, 0, 0}; }
     static InputEvent end_run(int status) { return {InputEventType::EndRun, 0, 0, Key::None, 0, status}; }
 };

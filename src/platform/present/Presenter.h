@@ -13,7 +13,7 @@ namespace platform {
 // input. DesktopPresenter does both with a real window; HeadlessPresenter shows nothing and takes its input
 // from a script.
 class Presenter {
-public:
+  public:
     virtual ~Presenter() = default;
 
     // Shows the screen; cheap when it has not changed since the last call.
@@ -27,7 +27,7 @@ public:
     TimeOfDay time_of_day() const { return m_fixed_time ? *m_fixed_time : TimeOfDay::now(); }
     void set_fixed_time(std::optional<TimeOfDay> time) { m_fixed_time = time; }
 
-private:
+  private:
     std::optional<TimeOfDay> m_fixed_time;
 };
 

@@ -5,8 +5,7 @@
 
 namespace platform {
 
-TimeOfDay TimeOfDay::now()
-{
+TimeOfDay TimeOfDay::now() {
     using namespace std::chrono;
     const system_clock::time_point clock = system_clock::now();
     const std::time_t seconds = system_clock::to_time_t(clock);

@@ -21,13 +21,12 @@ struct NamedKey {
 };
 
 constexpr NamedKey named_keys[] = {
-    {"Tab", Key::Tab},     {"Space", Key::Space}, {"Return", Key::Return}, {"Escape", Key::Escape},
-    {"F10", Key::F10},     {"Alt", Key::Alt},     {"Left", Key::Left},     {"Right", Key::Right},
-    {"Up", Key::Up},       {"Down", Key::Down},
+    {"Tab", Key::Tab}, {"Space", Key::Space}, {"Return", Key::Return}, {"Escape", Key::Escape},
+    {"F10", Key::F10}, {"Alt", Key::Alt},     {"Left", Key::Left},     {"Right", Key::Right},
+    {"Up", Key::Up},   {"Down", Key::Down},
 };
 
-std::vector<std::string_view> split(std::string_view line)
-{
+std::vector<std::string_view> split(std::string_view line) {
     std::vector<std::string_view> words;
     std::size_t at = 0;
     while (true) {
@@ -40,8 +39,7 @@ std::vector<std::string_view> split(std::string_view line)
     }
 }
 
-std::string_view trimmed(std::string_view text)
-{
+std::string_view trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos)
         return {};
@@ -50,8 +48,7 @@ std::string_view trimmed(std::string_view text)
 
 // The numbers of a command's arguments, or the reason they are not what it takes.
 std::string parse_numbers(std::string_view command, const std::vector<std::string_view>& words,
-                          std::size_t count, std::vector<int>& numbers)
-{
+                          std::size_t count, std::vector<int>& numbers) {
     if (words.size() != count + 1) {
         const char* counts[] = {"no argument", "one number", "two numbers", "three numbers", "four numbers"};
         return std::string(command) + " takes " + counts[count];
@@ -67,8 +64,7 @@ std::string parse_numbers(std::string_view command, const std::vector<std::strin
     return {};
 }
 
-Point center_of(const Rect& rect)
-{
+Point center_of(const Rect& rect) {
     return {rect.left + rect.width() / 2, rect.top + rect.height() / 2};
 }
 
@@ -78,13 +74,11 @@ constexpr Rect screen_rect{0, 0, WindowSystem::screen_width, WindowSystem::scree
 
 ScriptRunner::ScriptRunner(WindowSystem& system, HeadlessPresenter& presenter, std::istream& script,
                            StateCallback state, std::filesystem::path directory)
-    : m_system(system), m_script(script), m_state(std::move(state)), m_directory(std::move(directory))
-{
+    : m_system(system), m_script(script), m_state(std::move(state)), m_directory(std::move(directory)) {
     presenter.set_feeder([this] { return next_event(); });
 }
 
-InputEvent ScriptRunner::next_event()
-{
+InputEvent ScriptRunner::next_event() {
     while (m_events.empty()) {
         std::string error;
         if (!m_menu_path.empty()) {
@@ -110,8 +104,7 @@ InputEvent ScriptRunner::next_event()
     return event;
 }
 
-std::string ScriptRunner::run_line(std::string_view line)
-{
+std::string ScriptRunner::run_line(std::string_view line) {
     const std::vector<std::string_view> words = split(line);
     if (words.empty() || words.front().starts_with('#'))
         return {};
@@ -143,7 +136,8 @@ std::string ScriptRunner::run_line(std::string_view line)
             return error;
         for (std::size_t i = 0; i < 4; i += 2) {
             if (!screen_rect.contains({numbers[i], numbers[i + 1]}))
-                return std::to_string(numbers[i]) + " " + std::to_string(numbers[i + 1]) + " is outside the screen";
+                return std::to_string(numbers[i]) + " " + std::to_string(numbers[i + 1]) +
+                       " is outside the screen";
         }
         m_events.push_back(InputEvent::mouse(InputEventType::MouseDown, numbers[0], numbers[1]));
         m_events.push_back(InputEvent::mouse(InputEventType::MouseMove, numbers[2], numbers[3]));
@@ -153,7 +147,8 @@ std::string ScriptRunner::run_line(std::string_view line)
     if (command != "button" && command != "menu" && command != "click")
         return "unknown command '" + std::string(command) + "'";
 
-    if (std::string error = parse_numbers(command, words, command == "click" ? 2 : 1, numbers); !error.empty())
+    if (std::string error = parse_numbers(command, words, command == "click" ? 2 : 1, numbers);
+        !error.empty())
         return error;
     Window* front = m_system.front_window();
     if (!front)
@@ -176,8 +171,7 @@ std::string ScriptRunner::run_line(std::string_view line)
     return {};
 }
 
-std::string ScriptRunner::start_menu(int command)
-{
+std::string ScriptRunner::start_menu(int command) {
     Window& front = *m_system.front_window();
     const Menu* menu = front.menu();
     const std::vector<int> path = menu ? menu->path_to(command) : std::vector<int>{};
@@ -192,8 +186,7 @@ std::string ScriptRunner::start_menu(int command)
 }
 
 // One click of a menu command: on the bar first, then on a row of each pop-up as it has opened.
-std::string ScriptRunner::next_menu_step()
-{
+std::string ScriptRunner::next_menu_step() {
     if (m_system.front_window() != m_menu_window)
         return "the menu's window is no longer in front";
     std::optional<Rect> target;
@@ -210,8 +203,7 @@ std::string ScriptRunner::next_menu_step()
     return {};
 }
 
-std::string ScriptRunner::key(std::string_view name)
-{
+std::string ScriptRunner::key(std::string_view name) {
     auto press = [this](Key key, char character = 0) {
         m_events.push_back(InputEvent::key_down(key, character));
         m_events.push_back(InputEvent::key_up(key, character));
@@ -235,8 +227,7 @@ std::string ScriptRunner::key(std::string_view name)
     return "unknown key '" + std::string(name) + "'";
 }
 
-std::string ScriptRunner::write_shot(std::string_view file, bool whole_screen)
-{
+std::string ScriptRunner::write_shot(std::string_view file, bool whole_screen) {
     const std::filesystem::path path = m_directory / std::filesystem::path(file);
     if (whole_screen)
         return write_png(path, m_system.screen());
@@ -247,8 +238,7 @@ std::string ScriptRunner::write_shot(std::string_view file, bool whole_screen)
     return write_png(path, m_system.screen(), front->client_rect().translated(origin.x, origin.y));
 }
 
-void ScriptRunner::click(int x, int y)
-{
+void ScriptRunner::click(int x, int y) {
     m_events.push_back(InputEvent::mouse(InputEventType::MouseDown, x, y));
     m_events.push_back(InputEvent::mouse(InputEventType::MouseUp, x, y));
 }

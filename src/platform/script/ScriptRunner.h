@@ -22,25 +22,24 @@ class WindowSystem;
 //   button ID            click at the centre of that push button of the front window
 //   menu CMD             open the front window's pop-ups down to the enabled item of that command, choose it
 //   click X Y            press and release at client pixel X, Y of the front window
-//   key NAME             a letter or digit, Tab, Space, Return, Escape, F10, Alt, Alt+F4, Left, Right, Up, Down
-//   drag X1 Y1 X2 Y2     press at a screen pixel, move, release at another
-//   shot FILE            the front window's client area as a PNG
-//   screen FILE          the whole screen as a PNG
-//   state                the line that the state callback returns, on standard output
+//   key NAME             a letter or digit, Tab, Space, Return, Escape, F10, Alt, Alt+F4, Left, Right, Up,
+//   Down drag X1 Y1 X2 Y2     press at a screen pixel, move, release at another shot FILE            the
+//   front window's client area as a PNG screen FILE          the whole screen as a PNG state the line that
+//   the state callback returns, on standard output
 //
 // Blank lines and lines starting with # are skipped. A line is read only when the window system waits for
 // input, so everything the previous line caused has been handled and painted. A line that cannot be
 // carried out prints "script:LINE: reason" on standard error and ends the run with status 1; the end of
 // the script ends it with status 0.
 class ScriptRunner {
-public:
+  public:
     using StateCallback = std::function<std::string()>;
 
     // Relative file names of shots are taken from directory (empty: the current directory).
-    ScriptRunner(WindowSystem& system, HeadlessPresenter& presenter, std::istream& script, StateCallback state,
-                 std::filesystem::path directory = {});
+    ScriptRunner(WindowSystem& system, HeadlessPresenter& presenter, std::istream& script,
+                 StateCallback state, std::filesystem::path directory = {});
 
-private:
+  private:
     InputEvent next_event();
     // Each returns the reason a line cannot be carried out, empty when it can.
     std::string run_line(std::string_view line);

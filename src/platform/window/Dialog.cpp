@@ -9,13 +9,11 @@ namespace platform {
 
 namespace {
 
-Rect pixels(int x, int y, int width, int height)
-{
+Rect pixels(int x, int y, int width, int height) {
     return Rect::from_size(x * Dialog::unit, y * Dialog::unit, width * Dialog::unit, height * Dialog::unit);
 }
 
-void draw_text(Canvas& canvas, const DialogItemTemplate& item, const Rect& rect)
-{
+void draw_text(Canvas& canvas, const DialogItemTemplate& item, const Rect& rect) {
     CanvasStateSaver saver(canvas);
     canvas.intersect_clip(rect);
     const Font& font = canvas.font();
@@ -32,8 +30,7 @@ void draw_text(Canvas& canvas, const DialogItemTemplate& item, const Rect& rect)
 } // namespace
 
 Dialog::Dialog(WindowSystem& system, Window* owner, const DialogTemplate& dialog)
-    : Window(system, owner, dialog.caption)
-{
+    : Window(system, owner, dialog.caption) {
     set_style(WindowStyle::Caption | WindowStyle::SystemMenu | WindowStyle::ModalFrame);
     const Point origin = owner ? owner->client_origin() : Point{};
     const int across = 2 * WindowFrame::modal_frame;
@@ -49,30 +46,25 @@ Dialog::Dialog(WindowSystem& system, Window* owner, const DialogTemplate& dialog
     }
 }
 
-void Dialog::end_dialog(int result)
-{
+void Dialog::end_dialog(int result) {
     m_result = result;
     close();
 }
 
-bool Dialog::on_button(int id)
-{
+bool Dialog::on_button(int id) {
     end_dialog(id);
     return true;
 }
 
-void Dialog::on_close()
-{
+void Dialog::on_close() {
     on_button(ButtonCancel);
 }
 
-Color Dialog::background() const
-{
+Color Dialog::background() const {
     return system_colors::dialog_background;
 }
 
-void Dialog::on_paint(Canvas& canvas)
-{
+void Dialog::on_paint(Canvas& canvas) {
     canvas.set_text_color(system_colors::black);
     canvas.set_background_color(background());
     for (const DialogItemTemplate& item : m_drawn_items) {

@@ -18,7 +18,7 @@ inline constexpr int ButtonNo = 7;
 // across and 2 down. Texts, frames and icons are drawn on its white background; push buttons are
 // controls, the first of them holding the focus. Run it with WindowSystem::run_modal.
 class Dialog : public Window {
-public:
+  public:
     static constexpr int unit = 2; // pixels per dialog unit, across and down
 
     Dialog(WindowSystem& system, Window* owner, const DialogTemplate& dialog);
@@ -29,13 +29,13 @@ public:
 
     Color background() const override;
 
-protected:
+  protected:
     void on_paint(Canvas& canvas) override;
     // Every push button ends the dialog with its id.
     bool on_button(int id) override;
     void on_close() override;
 
-private:
+  private:
     std::vector<DialogItemTemplate> m_drawn_items; // all but the push buttons
     int m_result = ButtonCancel;
 };

@@ -13,8 +13,7 @@ struct Icon {
     Bitmap picture;
     std::vector<std::uint8_t> mask;
 
-    bool is_transparent(int x, int y) const
-    {
+    bool is_transparent(int x, int y) const {
         return !mask.empty() && mask[static_cast<std::size_t>(y) * picture.width() + x] != 0;
     }
 };

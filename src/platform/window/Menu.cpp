@@ -6,8 +6,7 @@ namespace platform {
 
 namespace {
 
-bool find_path(const std::vector<MenuItemTemplate>& items, int command, std::vector<int>& path)
-{
+bool find_path(const std::vector<MenuItemTemplate>& items, int command, std::vector<int>& path) {
     for (std::size_t i = 0; i < items.size(); ++i) {
         path.push_back(static_cast<int>(i));
         const MenuItemTemplate& item = items[i];
@@ -22,8 +21,7 @@ bool find_path(const std::vector<MenuItemTemplate>& items, int command, std::vec
 
 Menu::Menu(MenuTemplate menu) : m_template(std::move(menu)) {}
 
-bool Menu::set_enabled(int command, bool enabled)
-{
+bool Menu::set_enabled(int command, bool enabled) {
     if (path_to(command).empty())
         return false;
     if (enabled)
@@ -33,8 +31,7 @@ bool Menu::set_enabled(int command, bool enabled)
     return true;
 }
 
-std::vector<int> Menu::path_to(int command) const
-{
+std::vector<int> Menu::path_to(int command) const {
     std::vector<int> path;
     if (command == 0 || !find_path(m_template.popups, command, path))
         path.clear();

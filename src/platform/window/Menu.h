@@ -10,7 +10,7 @@ namespace platform {
 // A window's menu: the pop-ups of its template and which commands are grayed. Items are grayed and
 // enabled by command number, all items of one number together.
 class Menu {
-public:
+  public:
     explicit Menu(MenuTemplate menu);
 
     const std::vector<MenuItemTemplate>& bar() const { return m_template.popups; }
@@ -23,7 +23,7 @@ public:
     // item. Empty when there is none.
     std::vector<int> path_to(int command) const;
 
-private:
+  private:
     MenuTemplate m_template;
     std::set<int> m_grayed;
 };

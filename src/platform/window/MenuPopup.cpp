@@ -14,26 +14,24 @@ constexpr int text_left = 16;    // room for a check mark, as the system leaves 
 constexpr int right_margin = 24; // room for the arrow of a nested pop-up
 constexpr int tab_gap = 16;
 
-std::string_view before_tab(std::string_view text)
-{
+std::string_view before_tab(std::string_view text) {
     return text.substr(0, text.find('\t'));
 }
 
-std::string_view after_tab(std::string_view text)
-{
+std::string_view after_tab(std::string_view text) {
     const std::size_t tab = text.find('\t');
     return tab == std::string_view::npos ? std::string_view{} : text.substr(tab + 1);
 }
 
-Rect popup_frame(const std::vector<MenuItemTemplate>& items, Point top_left)
-{
+Rect popup_frame(const std::vector<MenuItemTemplate>& items, Point top_left) {
     const Font& font = Font::system();
     int left_width = 0, right_width = 0;
     for (const MenuItemTemplate& item : items) {
         left_width = std::max(left_width, font.text_width(before_tab(item.text)));
         right_width = std::max(right_width, font.text_width(after_tab(item.text)));
     }
-    const int width = 1 + text_left + left_width + (right_width > 0 ? tab_gap + right_width : 0) + right_margin + 1;
+    const int width =
+        1 + text_left + left_width + (right_width > 0 ? tab_gap + right_width : 0) + right_margin + 1;
     const int height = 2 + static_cast<int>(items.size()) * MenuPopup::row_height;
     return Rect::from_size(top_left.x, top_left.y, width, height);
 }
@@ -42,30 +40,25 @@ Rect popup_frame(const std::vector<MenuItemTemplate>& items, Point top_left)
 
 MenuPopup::MenuPopup(WindowSystem& system, const std::vector<MenuItemTemplate>& items, const Menu* grayed,
                      Point top_left)
-    : Window(system, nullptr, {}), m_items(items), m_grayed(grayed)
-{
+    : Window(system, nullptr, {}), m_items(items), m_grayed(grayed) {
     set_style(WindowStyle::None);
     set_frame(popup_frame(items, top_left));
 }
 
-bool MenuPopup::row_enabled(int row) const
-{
+bool MenuPopup::row_enabled(int row) const {
     const MenuItemTemplate& entry = m_items[row];
     return entry.is_popup() || !m_grayed || m_grayed->is_enabled(entry.command);
 }
 
-Rect MenuPopup::local_row(int row) const
-{
+Rect MenuPopup::local_row(int row) const {
     return Rect::from_size(1, 1 + row * row_height, frame().width() - 2, row_height);
 }
 
-Rect MenuPopup::row_rect(int row) const
-{
+Rect MenuPopup::row_rect(int row) const {
     return local_row(row).translated(frame().left, frame().top);
 }
 
-int MenuPopup::row_at(Point point) const
-{
+int MenuPopup::row_at(Point point) const {
     for (int row = 0; row < row_count(); ++row) {
         if (row_rect(row).contains(point))
             return row;
@@ -73,8 +66,7 @@ int MenuPopup::row_at(Point point) const
     return -1;
 }
 
-void MenuPopup::select(int row)
-{
+void MenuPopup::select(int row) {
     if (row == m_selected)
         return;
     if (m_selected >= 0)
@@ -84,13 +76,11 @@ void MenuPopup::select(int row)
         invalidate(local_row(m_selected), Erase::No);
 }
 
-Color MenuPopup::background() const
-{
+Color MenuPopup::background() const {
     return system_colors::menu;
 }
 
-void MenuPopup::on_paint(Canvas& canvas)
-{
+void MenuPopup::on_paint(Canvas& canvas) {
     using namespace system_colors;
     const int w = frame().width(), h = frame().height();
     canvas.fill_rect({0, 0, w, 1}, window_frame);

@@ -10,7 +10,7 @@ namespace platform {
 // row each, with the selected row highlighted. Text after a tab stands right-aligned; nested pop-ups show
 // an arrow.
 class MenuPopup : public Window {
-public:
+  public:
     static constexpr int row_height = 18;
 
     // grayed tells which commands are grayed; null when none is.
@@ -30,10 +30,10 @@ public:
 
     Color background() const override;
 
-protected:
+  protected:
     void on_paint(Canvas& canvas) override;
 
-private:
+  private:
     Rect local_row(int row) const;
 
     const std::vector<MenuItemTemplate>& m_items;

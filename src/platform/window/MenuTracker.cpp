@@ -11,8 +11,7 @@ namespace platform {
 
 namespace {
 
-char first_letter(const std::string& text)
-{
+char first_letter(const std::string& text) {
     for (const char c : text) {
         if (c != ' ')
             return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -24,20 +23,17 @@ char first_letter(const std::string& text)
 
 MenuTracker::MenuTracker(WindowSystem& system) : m_system(system) {}
 
-int MenuTracker::bar_highlight(const Window& window) const
-{
+int MenuTracker::bar_highlight(const Window& window) const {
     return &window == m_owner && !m_system_menu ? m_bar : -1;
 }
 
-std::optional<Rect> MenuTracker::row(std::size_t depth, int row) const
-{
+std::optional<Rect> MenuTracker::row(std::size_t depth, int row) const {
     if (depth >= m_popups.size() || row < 0 || row >= m_popups[depth]->row_count())
         return std::nullopt;
     return m_popups[depth]->row_rect(row);
 }
 
-void MenuTracker::start_bar(Window& owner, int item, bool open)
-{
+void MenuTracker::start_bar(Window& owner, int item, bool open) {
     cancel();
     if (!owner.menu() || owner.menu()->bar().empty())
         return;
@@ -47,8 +43,7 @@ void MenuTracker::start_bar(Window& owner, int item, bool open)
         open_bar_popup(false);
 }
 
-void MenuTracker::start_system_menu(Window& owner)
-{
+void MenuTracker::start_system_menu(Window& owner) {
     cancel();
     m_owner = &owner;
     m_system_menu = true;
@@ -60,8 +55,7 @@ void MenuTracker::start_system_menu(Window& owner)
     open_popup(m_system_items, {frame.system_box().left, frame.caption().bottom}, nullptr, false);
 }
 
-void MenuTracker::cancel()
-{
+void MenuTracker::cancel() {
     close_from(0);
     if (m_owner && m_bar >= 0)
         m_system.invalidate_frame(*m_owner);
@@ -70,33 +64,31 @@ void MenuTracker::cancel()
     m_bar = -1;
 }
 
-void MenuTracker::set_bar(int item)
-{
+void MenuTracker::set_bar(int item) {
     m_bar = item;
     m_system.invalidate_frame(*m_owner);
 }
 
-void MenuTracker::open_bar_popup(bool select_first)
-{
+void MenuTracker::open_bar_popup(bool select_first) {
     const Rect item = WindowFrame(*m_owner).bar_items()[m_bar];
     open_popup(m_owner->menu()->bar()[m_bar].items, {item.left, item.bottom}, nullptr, select_first);
 }
 
-void MenuTracker::open_nested(int row, bool select_first)
-{
+void MenuTracker::open_nested(int row, bool select_first) {
     const MenuPopup& parent = *deepest();
     const Rect rect = parent.row_rect(row);
     open_popup(parent.item(row).items, {parent.frame().right - 1, rect.top - 1}, &parent, select_first);
 }
 
-void MenuTracker::open_popup(const std::vector<MenuItemTemplate>& items, Point top_left, const MenuPopup* beside,
-                             bool select_first)
-{
-    auto popup = std::make_unique<MenuPopup>(m_system, items, m_system_menu ? nullptr : m_owner->menu(), top_left);
+void MenuTracker::open_popup(const std::vector<MenuItemTemplate>& items, Point top_left,
+                             const MenuPopup* beside, bool select_first) {
+    auto popup =
+        std::make_unique<MenuPopup>(m_system, items, m_system_menu ? nullptr : m_owner->menu(), top_left);
     // Kept on the screen: a pop-up that would leave it on the right opens to the left of its parent.
     Rect frame = popup->frame();
     if (frame.right > WindowSystem::screen_width) {
-        const int left = beside ? beside->frame().left - frame.width() + 1 : WindowSystem::screen_width - frame.width();
+        const int left =
+            beside ? beside->frame().left - frame.width() + 1 : WindowSystem::screen_width - frame.width();
         frame = frame.translated(std::max(0, left) - frame.left, 0);
     }
     if (frame.bottom > WindowSystem::screen_height)
@@ -107,8 +99,7 @@ void MenuTracker::open_popup(const std::vector<MenuItemTemplate>& items, Point t
     m_popups.push_back(&m_system.show_popup(std::move(popup)));
 }
 
-void MenuTracker::close_from(std::size_t depth)
-{
+void MenuTracker::close_from(std::size_t depth) {
     while (m_popups.size() > depth) {
         MenuPopup* popup = m_popups.back();
         m_popups.pop_back();
@@ -116,8 +107,7 @@ void MenuTracker::close_from(std::size_t depth)
     }
 }
 
-void MenuTracker::choose(int row, bool select_first)
-{
+void MenuTracker::choose(int row, bool select_first) {
     MenuPopup& popup = *deepest();
     const MenuItemTemplate& item = popup.item(row);
     if (item.is_popup()) {
@@ -136,8 +126,7 @@ void MenuTracker::choose(int row, bool select_first)
         m_system.post_command(owner, command);
 }
 
-void MenuTracker::mouse_down(Point point)
-{
+void MenuTracker::mouse_down(Point point) {
     for (std::size_t depth = m_popups.size(); depth-- > 0;) {
         MenuPopup& popup = *m_popups[depth];
         if (!popup.frame().contains(point))
@@ -171,8 +160,7 @@ void MenuTracker::mouse_down(Point point)
     cancel();
 }
 
-void MenuTracker::mouse_move(Point point)
-{
+void MenuTracker::mouse_move(Point point) {
     for (std::size_t depth = m_popups.size(); depth-- > 0;) {
         const int row = m_popups[depth]->row_at(point);
         if (row >= 0) {
@@ -190,8 +178,7 @@ void MenuTracker::mouse_move(Point point)
     }
 }
 
-void MenuTracker::mouse_up(Point point)
-{
+void MenuTracker::mouse_up(Point point) {
     for (std::size_t depth = m_popups.size(); depth-- > 0;) {
         const int row = m_popups[depth]->row_at(point);
         if (row < 0)
@@ -204,8 +191,7 @@ void MenuTracker::mouse_up(Point point)
     }
 }
 
-void MenuTracker::key_down(Key key, char character)
-{
+void MenuTracker::key_down(Key key, char character) {
     MenuPopup* popup = deepest();
     switch (key) {
     case Key::Escape:
@@ -250,8 +236,7 @@ void MenuTracker::key_down(Key key, char character)
     }
 }
 
-void MenuTracker::move_bar(int step)
-{
+void MenuTracker::move_bar(int step) {
     const int count = static_cast<int>(m_owner->menu()->bar().size());
     const bool was_open = !m_popups.empty();
     close_from(0);
@@ -260,8 +245,7 @@ void MenuTracker::move_bar(int step)
         open_bar_popup(true);
 }
 
-void MenuTracker::move_selection(int step)
-{
+void MenuTracker::move_selection(int step) {
     MenuPopup& popup = *deepest();
     const int count = popup.row_count();
     if (count == 0)
@@ -271,8 +255,7 @@ void MenuTracker::move_selection(int step)
 }
 
 // A letter or digit picks the item whose text starts with it; when several do, it steps through them.
-void MenuTracker::press_character(char character)
-{
+void MenuTracker::press_character(char character) {
     MenuPopup* popup = deepest();
     if (!popup) {
         const std::vector<MenuItemTemplate>& bar = m_owner->menu()->bar();

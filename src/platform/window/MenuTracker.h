@@ -17,7 +17,7 @@ class WindowSystem;
 // pop-ups, driven by the mouse and the keyboard as users of that system expect. A chosen item closes
 // everything; a menu command is then posted to the window, a system-menu item carried out.
 class MenuTracker {
-public:
+  public:
     // The system menu's items, in a key space of their own.
     static constexpr int system_minimize = 1;
     static constexpr int system_close = 2;
@@ -41,7 +41,7 @@ public:
     void mouse_up(Point point);
     void key_down(Key key, char character);
 
-private:
+  private:
     void set_bar(int item);
     void open_bar_popup(bool select_first);
     void open_nested(int row, bool select_first);

@@ -7,31 +7,25 @@
 namespace platform {
 
 PushButton::PushButton(Window& parent, int id, std::string caption, const Rect& rect)
-    : Window(parent, rect, std::move(caption)), m_id(id)
-{
-}
+    : Window(parent, rect, std::move(caption)), m_id(id) {}
 
-Point PushButton::screen_center() const
-{
+Point PushButton::screen_center() const {
     const Point origin = client_origin();
     return {origin.x + frame().width() / 2, origin.y + frame().height() / 2};
 }
 
-void PushButton::set_pressed(bool pressed)
-{
+void PushButton::set_pressed(bool pressed) {
     if (pressed == m_pressed)
         return;
     m_pressed = pressed;
     invalidate(Erase::No);
 }
 
-Color PushButton::background() const
-{
+Color PushButton::background() const {
     return system_colors::button_face;
 }
 
-void PushButton::on_paint(Canvas& canvas)
-{
+void PushButton::on_paint(Canvas& canvas) {
     using namespace system_colors;
     const int w = frame().width(), h = frame().height();
     // The outline leaves the corner pixels to the parent's background, which rounds the corners.

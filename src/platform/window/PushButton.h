@@ -7,7 +7,7 @@ namespace platform {
 // A push button in the Windows 3.1 look: black outline with cut corners, a bevel, the pressed state and
 // the focus rectangle. A click (press and release inside) notifies the parent with the button's id.
 class PushButton : public Window {
-public:
+  public:
     PushButton(Window& parent, int id, std::string caption, const Rect& rect);
 
     int id() const { return m_id; }
@@ -17,10 +17,10 @@ public:
 
     Color background() const override;
 
-protected:
+  protected:
     void on_paint(Canvas& canvas) override;
 
-private:
+  private:
     friend class WindowSystem;
     void set_pressed(bool pressed);
 

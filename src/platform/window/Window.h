@@ -22,7 +22,7 @@ enum class Erase { No, Yes };
 // none, or a control inside its parent's client area. Derived classes override the handlers; the window
 // system calls them one message at a time.
 class Window {
-public:
+  public:
     // A pop-up window, 640 x 480 at (0, 0), with a caption. It appears once handed to WindowSystem::show.
     Window(WindowSystem& system, Window* owner, std::string title);
     virtual ~Window();
@@ -72,7 +72,7 @@ public:
     // What erasing fills with: light grey, the class background of application windows.
     virtual Color background() const;
 
-protected:
+  protected:
     // A control in parent's client area.
     Window(Window& parent, const Rect& rect, std::string title);
 
@@ -87,7 +87,7 @@ protected:
     // Close chosen from the system menu, Alt+F4 or the real window's close button.
     virtual void on_close();
 
-private:
+  private:
     friend class WindowSystem;
 
     WindowSystem& m_system;

@@ -11,22 +11,19 @@ namespace {
 constexpr int bar_item_padding = 8; // on each side of a menu bar item's text
 
 // A ring of the given width just inside rect.
-void fill_ring(Canvas& canvas, const Rect& rect, int width, Color color)
-{
+void fill_ring(Canvas& canvas, const Rect& rect, int width, Color color) {
     canvas.fill_rect({rect.left, rect.top, rect.right, rect.top + width}, color);
     canvas.fill_rect({rect.left, rect.bottom - width, rect.right, rect.bottom}, color);
     canvas.fill_rect({rect.left, rect.top + width, rect.left + width, rect.bottom - width}, color);
     canvas.fill_rect({rect.right - width, rect.top + width, rect.right, rect.bottom - width}, color);
 }
 
-Rect inset(const Rect& rect, int by)
-{
+Rect inset(const Rect& rect, int by) {
     return {rect.left + by, rect.top + by, rect.right - by, rect.bottom - by};
 }
 
 // A grey square holding a white bar with a black outline and a shadow: the system-menu box.
-void draw_system_box(Canvas& canvas, const Rect& box)
-{
+void draw_system_box(Canvas& canvas, const Rect& box) {
     using namespace system_colors;
     const int l = box.left, t = box.top;
     canvas.fill_rect(box, button_face);
@@ -37,8 +34,7 @@ void draw_system_box(Canvas& canvas, const Rect& box)
 }
 
 // A raised (or pressed) grey button with a black triangle pointing down: the minimize box.
-void draw_minimize_box(Canvas& canvas, const Rect& box, bool pressed)
-{
+void draw_minimize_box(Canvas& canvas, const Rect& box, bool pressed) {
     using namespace system_colors;
     const int l = box.left, t = box.top, r = box.right, b = box.bottom;
     canvas.fill_rect(box, button_face);
@@ -55,13 +51,13 @@ void draw_minimize_box(Canvas& canvas, const Rect& box, bool pressed)
     }
     const int shift = pressed ? 1 : 0;
     for (int row = 0; row < 4; ++row)
-        canvas.fill_rect({l + 5 + row + shift, t + 7 + row + shift, l + 12 - row + shift, t + 8 + row + shift}, black);
+        canvas.fill_rect(
+            {l + 5 + row + shift, t + 7 + row + shift, l + 12 - row + shift, t + 8 + row + shift}, black);
 }
 
 } // namespace
 
-WindowFrame::WindowFrame(const Window& window) : m_window(window)
-{
+WindowFrame::WindowFrame(const Window& window) : m_window(window) {
     const Rect& f = window.frame();
     if (!has_style(window.style(), WindowStyle::Caption)) {
         m_client = f;
@@ -102,8 +98,7 @@ WindowFrame::WindowFrame(const Window& window) : m_window(window)
     m_client = {f.left + b, y, f.right - b, f.bottom - b};
 }
 
-WindowFrame::Part WindowFrame::hit(Point point) const
-{
+WindowFrame::Part WindowFrame::hit(Point point) const {
     if (!m_window.frame().contains(point))
         return Part::Outside;
     if (m_client.contains(point))
@@ -119,8 +114,7 @@ WindowFrame::Part WindowFrame::hit(Point point) const
     return Part::Border;
 }
 
-int WindowFrame::bar_item_at(Point point) const
-{
+int WindowFrame::bar_item_at(Point point) const {
     for (std::size_t i = 0; i < m_bar_items.size(); ++i) {
         if (m_bar_items[i].contains(point))
             return static_cast<int>(i);
@@ -128,8 +122,7 @@ int WindowFrame::bar_item_at(Point point) const
     return -1;
 }
 
-void WindowFrame::draw(Canvas& canvas, bool active, int highlighted_bar_item, bool minimize_pressed) const
-{
+void WindowFrame::draw(Canvas& canvas, bool active, int highlighted_bar_item, bool minimize_pressed) const {
     using namespace system_colors;
     if (!has_style(m_window.style(), WindowStyle::Caption))
         return;
@@ -143,18 +136,19 @@ void WindowFrame::draw(Canvas& canvas, bool active, int highlighted_bar_item, bo
     canvas.fill_rect({m_caption.left, m_caption.bottom, m_caption.right, m_caption.bottom + 1}, window_frame);
     if (!m_menu_bar.is_empty()) {
         draw_menu_bar(canvas, highlighted_bar_item);
-        canvas.fill_rect({m_menu_bar.left, m_menu_bar.bottom, m_menu_bar.right, m_menu_bar.bottom + 1}, window_frame);
+        canvas.fill_rect({m_menu_bar.left, m_menu_bar.bottom, m_menu_bar.right, m_menu_bar.bottom + 1},
+                         window_frame);
     }
 }
 
-void WindowFrame::draw_caption(Canvas& canvas, bool active, bool minimize_pressed) const
-{
+void WindowFrame::draw_caption(Canvas& canvas, bool active, bool minimize_pressed) const {
     using namespace system_colors;
     const Color back = active ? active_caption : inactive_caption;
     canvas.fill_rect(m_caption, back);
     if (!m_system_box.is_empty()) {
         draw_system_box(canvas, m_system_box);
-        canvas.fill_rect({m_system_box.right, m_caption.top, m_system_box.right + 1, m_caption.bottom}, window_frame);
+        canvas.fill_rect({m_system_box.right, m_caption.top, m_system_box.right + 1, m_caption.bottom},
+                         window_frame);
     }
     if (!m_minimize_box.is_empty()) {
         draw_minimize_box(canvas, m_minimize_box, minimize_pressed);
@@ -170,8 +164,7 @@ void WindowFrame::draw_caption(Canvas& canvas, bool active, bool minimize_presse
     canvas.text_out(x, m_caption.top + 1, m_window.title());
 }
 
-void WindowFrame::draw_menu_bar(Canvas& canvas, int highlighted_bar_item) const
-{
+void WindowFrame::draw_menu_bar(Canvas& canvas, int highlighted_bar_item) const {
     using namespace system_colors;
     canvas.fill_rect(m_menu_bar, menu);
     CanvasStateSaver saver(canvas);

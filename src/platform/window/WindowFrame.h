@@ -13,7 +13,7 @@ class Window;
 // system-menu box and the minimize box, and the menu bar, each followed by a black line. For a 640 x 480
 // window with a menu the client area is 638 x 440 at (1, 39). All rectangles are in screen pixels.
 class WindowFrame {
-public:
+  public:
     static constexpr int border = 1;
     static constexpr int modal_frame = 4;
     static constexpr int caption_height = 18;
@@ -38,7 +38,7 @@ public:
     // Draws everything but the client area on a canvas of the screen.
     void draw(Canvas& canvas, bool active, int highlighted_bar_item, bool minimize_pressed) const;
 
-private:
+  private:
     void draw_caption(Canvas& canvas, bool active, bool minimize_pressed) const;
     void draw_menu_bar(Canvas& canvas, int highlighted_bar_item) const;
 

@@ -13,13 +13,11 @@ enum class WindowStyle : unsigned {
     ModalFrame = 8,
 };
 
-constexpr WindowStyle operator|(WindowStyle a, WindowStyle b)
-{
+constexpr WindowStyle operator|(WindowStyle a, WindowStyle b) {
     return static_cast<WindowStyle>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
 }
 
-constexpr bool has_style(WindowStyle style, WindowStyle flag)
-{
+constexpr bool has_style(WindowStyle style, WindowStyle flag) {
     return (static_cast<unsigned>(style) & static_cast<unsigned>(flag)) != 0;
 }
 

@@ -15,16 +15,14 @@ namespace {
 
 constexpr Rect screen_rect{0, 0, WindowSystem::screen_width, WindowSystem::screen_height};
 
-std::string lower(std::string_view text)
-{
+std::string lower(std::string_view text) {
     std::string result(text);
     for (char& c : result)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return result;
 }
 
-bool is_within(const Window* window, const Window& ancestor)
-{
+bool is_within(const Window* window, const Window& ancestor) {
     for (; window; window = window->parent()) {
         if (window == &ancestor)
             return true;
@@ -36,16 +34,13 @@ bool is_within(const Window* window, const Window& ancestor)
 
 WindowSystem::WindowSystem(Presenter& presenter)
     : m_presenter(presenter), m_screen(screen_width, screen_height, system_colors::desktop),
-      m_desktop_visible(screen_rect), m_menu(*this)
-{
-}
+      m_desktop_visible(screen_rect), m_menu(*this) {}
 
 WindowSystem::~WindowSystem() = default;
 
 // ---- Windows on the screen ----
 
-Window& WindowSystem::show(std::unique_ptr<Window> window)
-{
+Window& WindowSystem::show(std::unique_ptr<Window> window) {
     m_menu.cancel();
     Window& shown = *window;
     shown.m_shown = true;
@@ -65,8 +60,7 @@ Window& WindowSystem::show(std::unique_ptr<Window> window)
     return shown;
 }
 
-MenuPopup& WindowSystem::show_popup(std::unique_ptr<MenuPopup> popup)
-{
+MenuPopup& WindowSystem::show_popup(std::unique_ptr<MenuPopup> popup) {
     MenuPopup& shown = *popup;
     shown.m_shown = true;
     m_z.push_back(&shown);
@@ -75,15 +69,13 @@ MenuPopup& WindowSystem::show_popup(std::unique_ptr<MenuPopup> popup)
     return shown;
 }
 
-void WindowSystem::control_added(Window& control)
-{
+void WindowSystem::control_added(Window& control) {
     control.m_shown = true;
     control.m_invalid = Region(control.client_rect());
     control.m_erase = true;
 }
 
-void WindowSystem::frame_changed(Window& window, const Rect& old_frame)
-{
+void WindowSystem::frame_changed(Window& window, const Rect& old_frame) {
     if (!on_screen(window))
         return;
     if (window.m_control) {
@@ -95,8 +87,7 @@ void WindowSystem::frame_changed(Window& window, const Rect& old_frame)
     update_visibility();
 }
 
-void WindowSystem::destroy(Window& window)
-{
+void WindowSystem::destroy(Window& window) {
     if (!window.m_shown || window.m_closed)
         return;
     if (window.m_control) {
@@ -133,8 +124,7 @@ void WindowSystem::destroy(Window& window)
         m_main_closed = true;
 }
 
-void WindowSystem::destroy_control(Window& control)
-{
+void WindowSystem::destroy_control(Window& control) {
     Window& parent = *control.m_parent;
     control.m_closed = true;
     control.on_destroy();
@@ -148,8 +138,7 @@ void WindowSystem::destroy_control(Window& control)
 }
 
 // Drops every reference to a window and its controls: queued messages, focus, the pointer.
-void WindowSystem::forget(Window& window)
-{
+void WindowSystem::forget(Window& window) {
     std::erase_if(m_queue, [&](const Message& m) {
         return m.target == &window || (m.target && m.target->m_control && m.target->m_parent == &window);
     });
@@ -163,8 +152,7 @@ void WindowSystem::forget(Window& window)
         m_space_button = nullptr;
 }
 
-void WindowSystem::activate(Window& window)
-{
+void WindowSystem::activate(Window& window) {
     std::ranges::stable_partition(m_z, [&](Window* w) { return !is_within(w, window); });
     update_visibility();
     update_front();
@@ -172,8 +160,7 @@ void WindowSystem::activate(Window& window)
 
 // Recomputes what each window shows of itself; whatever became visible is invalidated with erase, and the
 // desktop that came to light is filled at once.
-void WindowSystem::update_visibility()
-{
+void WindowSystem::update_visibility() {
     Region covered;
     for (auto it = m_z.rbegin(); it != m_z.rend(); ++it) {
         Window& window = **it;
@@ -196,8 +183,7 @@ void WindowSystem::update_visibility()
     m_desktop_visible = std::move(desktop);
 }
 
-void WindowSystem::expose(Window& window, const Region& exposed)
-{
+void WindowSystem::expose(Window& window, const Region& exposed) {
     const Rect client = WindowFrame(window).client();
     Region outside = exposed;
     outside.subtract(client);
@@ -224,8 +210,7 @@ void WindowSystem::expose(Window& window, const Region& exposed)
 
 // The front window keeps the active caption and the focus; a window that stops being in front keeps the
 // focus it had for when it comes back.
-void WindowSystem::update_front()
-{
+void WindowSystem::update_front() {
     Window* front = front_window();
     if (front == m_front)
         return;
@@ -240,8 +225,7 @@ void WindowSystem::update_front()
     set_focus(front ? (front->m_saved_focus ? front->m_saved_focus : front) : nullptr);
 }
 
-Window* WindowSystem::front_window() const
-{
+Window* WindowSystem::front_window() const {
     for (auto it = m_z.rbegin(); it != m_z.rend(); ++it) {
         if (!dynamic_cast<MenuPopup*>(*it) && (*it)->is_enabled())
             return *it;
@@ -249,8 +233,7 @@ Window* WindowSystem::front_window() const
     return nullptr;
 }
 
-Dialog* WindowSystem::open_dialog() const
-{
+Dialog* WindowSystem::open_dialog() const {
     for (auto it = m_z.rbegin(); it != m_z.rend(); ++it) {
         if (auto* dialog = dynamic_cast<Dialog*>(*it))
             return dialog;
@@ -258,8 +241,7 @@ Dialog* WindowSystem::open_dialog() const
     return nullptr;
 }
 
-void WindowSystem::set_focus(Window* window)
-{
+void WindowSystem::set_focus(Window* window) {
     if (window == m_focus)
         return;
     Window* old = m_focus;
@@ -270,32 +252,27 @@ void WindowSystem::set_focus(Window* window)
     }
 }
 
-void WindowSystem::add_icon(std::string name, Icon icon)
-{
+void WindowSystem::add_icon(std::string name, Icon icon) {
     m_icons.insert_or_assign(lower(name), std::move(icon));
 }
 
-const Icon* WindowSystem::icon(std::string_view name) const
-{
+const Icon* WindowSystem::icon(std::string_view name) const {
     const auto found = m_icons.find(lower(name));
     return found == m_icons.end() ? nullptr : &found->second;
 }
 
 // ---- Painting ----
 
-bool WindowSystem::on_screen(const Window& window) const
-{
+bool WindowSystem::on_screen(const Window& window) const {
     return window.is_shown() && (!window.m_control || window.m_parent->is_shown());
 }
 
-Rect WindowSystem::control_screen_rect(const Window& control) const
-{
+Rect WindowSystem::control_screen_rect(const Window& control) const {
     const Point origin = control.m_parent->client_origin();
     return control.m_frame.translated(origin.x, origin.y);
 }
 
-Region WindowSystem::client_visible(const Window& window) const
-{
+Region WindowSystem::client_visible(const Window& window) const {
     Region visible = window.m_visible;
     visible.intersect(WindowFrame(window).client());
     for (const std::unique_ptr<Window>& control : window.m_controls)
@@ -303,8 +280,7 @@ Region WindowSystem::client_visible(const Window& window) const
     return visible;
 }
 
-Region WindowSystem::control_visible(const Window& control) const
-{
+Region WindowSystem::control_visible(const Window& control) const {
     const Window& parent = *control.m_parent;
     Region visible = parent.m_visible;
     visible.intersect(WindowFrame(parent).client());
@@ -312,15 +288,14 @@ Region WindowSystem::control_visible(const Window& control) const
     return visible;
 }
 
-Canvas WindowSystem::client_canvas(Window& window)
-{
+Canvas WindowSystem::client_canvas(Window& window) {
     if (!on_screen(window))
         return Canvas(m_screen, window.client_origin(), Region{});
-    return Canvas(m_screen, window.client_origin(), window.m_control ? control_visible(window) : client_visible(window));
+    return Canvas(m_screen, window.client_origin(),
+                  window.m_control ? control_visible(window) : client_visible(window));
 }
 
-void WindowSystem::invalidate(Window& window, const Rect& rect, Erase erase)
-{
+void WindowSystem::invalidate(Window& window, const Rect& rect, Erase erase) {
     const Rect part = rect.intersected(window.client_rect());
     if (part.is_empty())
         return;
@@ -329,8 +304,7 @@ void WindowSystem::invalidate(Window& window, const Rect& rect, Erase erase)
         window.m_erase = true;
 }
 
-Window* WindowSystem::next_to_paint() const
-{
+Window* WindowSystem::next_to_paint() const {
     for (Window* window : m_z) {
         if (window->m_frame_dirty || !window->m_invalid.is_empty())
             return window;
@@ -342,15 +316,15 @@ Window* WindowSystem::next_to_paint() const
     return nullptr;
 }
 
-void WindowSystem::paint(Window& window)
-{
+void WindowSystem::paint(Window& window) {
     if (window.m_frame_dirty) {
         window.m_frame_dirty = false;
         const WindowFrame frame(window);
         Region clip = window.m_visible;
         clip.subtract(frame.client());
         Canvas canvas(m_screen, {0, 0}, clip);
-        const bool pressed = m_pointer == Pointer::PressingMinimize && m_pointer_window == &window && m_minimize_inside;
+        const bool pressed =
+            m_pointer == Pointer::PressingMinimize && m_pointer_window == &window && m_minimize_inside;
         frame.draw(canvas, &window == m_front, m_menu.bar_highlight(window), pressed);
     }
     if (!window.m_invalid.is_empty())
@@ -364,8 +338,7 @@ void WindowSystem::paint(Window& window)
 }
 
 // Paints the invalid part of a client area, validating it first, as painting begins.
-void WindowSystem::paint_client(Window& window, Region clip)
-{
+void WindowSystem::paint_client(Window& window, Region clip) {
     const Point origin = window.client_origin();
     Region invalid = std::move(window.m_invalid);
     window.m_invalid.clear();
@@ -385,8 +358,7 @@ void WindowSystem::paint_client(Window& window, Region clip)
 
 // ---- Messages ----
 
-int WindowSystem::run(Window& main)
-{
+int WindowSystem::run(Window& main) {
     m_main = &main;
     m_main_closed = false;
     while (!m_ending && !m_main_closed) {
@@ -406,8 +378,7 @@ int WindowSystem::run(Window& main)
     return m_exit_status;
 }
 
-int WindowSystem::run_modal(std::unique_ptr<Dialog> dialog)
-{
+int WindowSystem::run_modal(std::unique_ptr<Dialog> dialog) {
     Dialog& running = *dialog;
     if (Window* owner = running.parent())
         ++owner->m_modal_dialogs;
@@ -423,26 +394,22 @@ int WindowSystem::run_modal(std::unique_ptr<Dialog> dialog)
     return running.result();
 }
 
-void WindowSystem::send_command(Window& receiver, int command)
-{
+void WindowSystem::send_command(Window& receiver, int command) {
     for (Window* window = m_focus ? m_focus : &receiver; window; window = window->parent()) {
         if (window->on_command(command))
             return;
     }
 }
 
-void WindowSystem::post_command(Window& receiver, int command)
-{
+void WindowSystem::post_command(Window& receiver, int command) {
     m_queue.push_back({Message::Type::Command, &receiver, {}, {}, command});
 }
 
-void WindowSystem::post_input(const InputEvent& event)
-{
+void WindowSystem::post_input(const InputEvent& event) {
     m_queue.push_back({Message::Type::Input, nullptr, event, {}, 0});
 }
 
-void WindowSystem::process_pending()
-{
+void WindowSystem::process_pending() {
     while (!m_ending) {
         if (!m_queue.empty()) {
             const Message message = m_queue.front();
@@ -457,8 +424,7 @@ void WindowSystem::process_pending()
     }
 }
 
-void WindowSystem::dispatch(const Message& message)
-{
+void WindowSystem::dispatch(const Message& message) {
     switch (message.type) {
     case Message::Type::Input:
         handle_input(message.input);
@@ -472,23 +438,20 @@ void WindowSystem::dispatch(const Message& message)
     }
 }
 
-void WindowSystem::system_command(Window& window, int command)
-{
+void WindowSystem::system_command(Window& window, int command) {
     if (command == MenuTracker::system_minimize)
         m_presenter.minimize();
     else if (command == MenuTracker::system_close)
         window.on_close();
 }
 
-void WindowSystem::click(PushButton& button)
-{
+void WindowSystem::click(PushButton& button) {
     button.parent()->on_button(button.id());
 }
 
 // ---- Input ----
 
-void WindowSystem::handle_input(const InputEvent& event)
-{
+void WindowSystem::handle_input(const InputEvent& event) {
     const Point point{event.x, event.y};
     switch (event.type) {
     case InputEventType::MouseDown:
@@ -516,8 +479,7 @@ void WindowSystem::handle_input(const InputEvent& event)
     }
 }
 
-Window* WindowSystem::window_at(Point point) const
-{
+Window* WindowSystem::window_at(Point point) const {
     for (auto it = m_z.rbegin(); it != m_z.rend(); ++it) {
         if ((*it)->m_frame.contains(point))
             return *it;
@@ -525,8 +487,7 @@ Window* WindowSystem::window_at(Point point) const
     return nullptr;
 }
 
-PushButton* WindowSystem::button_at(const Window& window, Point point) const
-{
+PushButton* WindowSystem::button_at(const Window& window, Point point) const {
     for (const std::unique_ptr<Window>& control : window.m_controls) {
         auto* button = dynamic_cast<PushButton*>(control.get());
         if (button && control_screen_rect(*button).contains(point))
@@ -535,8 +496,7 @@ PushButton* WindowSystem::button_at(const Window& window, Point point) const
     return nullptr;
 }
 
-void WindowSystem::mouse_down(Point point)
-{
+void WindowSystem::mouse_down(Point point) {
     m_pointer = Pointer::Idle;
     m_pointer_window = nullptr;
     if (m_menu.is_active()) {
@@ -579,7 +539,8 @@ void WindowSystem::mouse_down(Point point)
             button->set_pressed(true);
         } else {
             const Point origin = window->client_origin();
-            m_queue.push_back({Message::Type::LeftButtonDown, window, {}, {point.x - origin.x, point.y - origin.y}, 0});
+            m_queue.push_back(
+                {Message::Type::LeftButtonDown, window, {}, {point.x - origin.x, point.y - origin.y}, 0});
         }
         break;
     case WindowFrame::Part::Outside:
@@ -588,8 +549,7 @@ void WindowSystem::mouse_down(Point point)
     }
 }
 
-void WindowSystem::mouse_move(Point point)
-{
+void WindowSystem::mouse_move(Point point) {
     if (m_menu.is_active()) {
         m_menu.mouse_move(point);
         return;
@@ -602,10 +562,12 @@ void WindowSystem::mouse_move(Point point)
         break;
     }
     case Pointer::PressingButton:
-        static_cast<PushButton*>(m_pointer_window)->set_pressed(control_screen_rect(*m_pointer_window).contains(point));
+        static_cast<PushButton*>(m_pointer_window)
+            ->set_pressed(control_screen_rect(*m_pointer_window).contains(point));
         break;
     case Pointer::PressingMinimize:
-        if (const bool inside = WindowFrame(*m_pointer_window).minimize_box().contains(point); inside != m_minimize_inside) {
+        if (const bool inside = WindowFrame(*m_pointer_window).minimize_box().contains(point);
+            inside != m_minimize_inside) {
             m_minimize_inside = inside;
             invalidate_frame(*m_pointer_window);
         }
@@ -616,8 +578,7 @@ void WindowSystem::mouse_move(Point point)
     }
 }
 
-void WindowSystem::mouse_up(Point point)
-{
+void WindowSystem::mouse_up(Point point) {
     mouse_move(point);
     const Pointer pointer = m_pointer;
     Window* window = m_pointer_window;
@@ -647,8 +608,7 @@ void WindowSystem::mouse_up(Point point)
     }
 }
 
-void WindowSystem::key_down(Key key, char character)
-{
+void WindowSystem::key_down(Key key, char character) {
     if (key == Key::Alt) {
         m_alt_held = true;
         m_alt_alone = true;
@@ -698,8 +658,7 @@ void WindowSystem::key_down(Key key, char character)
     }
 }
 
-void WindowSystem::key_up(Key key)
-{
+void WindowSystem::key_up(Key key) {
     if (key == Key::Alt) {
         const bool alone = m_alt_held && m_alt_alone;
         m_alt_held = false;
@@ -721,8 +680,7 @@ void WindowSystem::key_up(Key key)
     }
 }
 
-void WindowSystem::focus_next_button(Window& window)
-{
+void WindowSystem::focus_next_button(Window& window) {
     std::vector<PushButton*> buttons;
     for (const std::unique_ptr<Window>& control : window.m_controls) {
         if (auto* button = dynamic_cast<PushButton*>(control.get()))
@@ -736,8 +694,7 @@ void WindowSystem::focus_next_button(Window& window)
 
 // The real window's close button: Close from the main window's system menu, once the open dialogs have
 // ended and their loops returned.
-void WindowSystem::close_request()
-{
+void WindowSystem::close_request() {
     m_menu.cancel();
     m_close_requested = true;
     const std::vector<Dialog*> open = m_modal;

@@ -26,7 +26,7 @@ class PushButton;
 // and is handled as a message in turn with the others; when no message is left, the windows with invalid
 // regions are painted. One instance per run.
 class WindowSystem {
-public:
+  public:
     static constexpr int screen_width = 640;
     static constexpr int screen_height = 480;
 
@@ -41,8 +41,7 @@ public:
     // Puts a pop-up window on the screen in front of the others and keeps it until it is closed; it
     // becomes the front window.
     Window& show(std::unique_ptr<Window> window);
-    template <class T> T& show(std::unique_ptr<T> window)
-    {
+    template <class T> T& show(std::unique_ptr<T> window) {
         return static_cast<T&>(show(std::unique_ptr<Window>(std::move(window))));
     }
 
@@ -74,7 +73,7 @@ public:
     void add_icon(std::string name, Icon icon);
     const Icon* icon(std::string_view name) const;
 
-private:
+  private:
     friend class Window;
     friend class MenuTracker;
 
