@@ -1,11 +1,73 @@
+// pelk-analyzer: the desktop face, the headless face driven by a script, and the data commands.
+
+#include "AnalysisWindows.h"
 #include "CommandLine.h"
 #include "DataCommands.h"
+#include "DesktopPresenter.h"
+#include "HeadlessPresenter.h"
+#include "HistoryLock.h"
+#include "HistorySource.h"
+#include "ScriptRunner.h"
+#include "TAnalyzerApp.h"
 #include "Version.h"
+#include "WindowSystem.h"
 
 #include <cstdio>
+#include <fstream>
+#include <iostream>
 
-int main(int argc, char** argv)
-{
+namespace {
+
+std::filesystem::path HistoryFileOf(const CommandLine& options) {
+    return options.dataFile ? *options.dataFile : DefaultHistoryFile();
+}
+
+int RunApplication(platform::WindowSystem& system, const CommandLine& options, FaultReport faultReport,
+                   platform::HeadlessPresenter* headless, std::istream* script) {
+    system.presenter().set_fixed_time(options.timeOfDay);
+    TAnalyzerApp app(system, HistoryFileOf(options), faultReport);
+    RegisterAnalysisWindows(app);
+    std::optional<platform::ScriptRunner> runner;
+    if (headless)
+        runner.emplace(system, *headless, *script, [&app] { return app.StateJson(); });
+    return app.Run();
+}
+
+int RunHeadless(const CommandLine& options) {
+    std::ifstream file;
+    std::istream* script = &std::cin;
+    if (options.script != "-") {
+        file.open(options.script);
+        if (!file) {
+            std::fprintf(stderr, "pelk-analyzer: cannot read the script %s\n", options.script.c_str());
+            return 2;
+        }
+        script = &file;
+    }
+    platform::HeadlessPresenter presenter;
+    platform::WindowSystem system(presenter);
+    return RunApplication(system, options, FaultReport::StandardError, &presenter, script);
+}
+
+int RunDesktop(const CommandLine& options) {
+    // One desktop copy per history file: a second one ends at once, before it shows anything. The lock
+    // dies with its process, so a crashed copy never blocks the next start.
+    HistoryLock lock(HistoryFileOf(options));
+    if (lock.state() == HistoryLock::State::InUse)
+        return 0;
+    platform::DesktopPresenter::Opened opened =
+        platform::DesktopPresenter::open("Tarnovelshire 'Pelk' Lottery Analyzer", options.scale);
+    if (!opened.presenter) {
+        std::fprintf(stderr, "pelk-analyzer: %s; try --headless --script FILE\n", opened.error.c_str());
+        return 2;
+    }
+    platform::WindowSystem system(*opened.presenter);
+    return RunApplication(system, options, FaultReport::MessageBox, nullptr, nullptr);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
     CommandLineResult parsed = ParseCommandLine(argc, argv);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "pelk-analyzer: %s\n", parsed.error.c_str());
@@ -13,6 +75,10 @@ int main(int argc, char** argv)
     }
     const CommandLine& options = parsed.options;
     switch (options.mode) {
+    case RunMode::Desktop:
+        return RunDesktop(options);
+    case RunMode::Headless:
+        return RunHeadless(options);
     case RunMode::Export:
         return RunExport(options);
     case RunMode::Import:
@@ -21,10 +87,8 @@ int main(int argc, char** argv)
         std::printf("pelk-analyzer %s\n", ProgramVersion);
         return 0;
     case RunMode::Help:
-    case RunMode::Desktop:
-    case RunMode::Headless:
-        break;
+        std::fputs(UsageText().c_str(), stdout);
+        return 0;
     }
-    std::fputs(UsageText().c_str(), stdout);
     return 0;
 }

@@ -6,8 +6,7 @@
 #include <cstdio>
 #include <fstream>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: make_history_image DRAWS.csv OUTPUT.cpp\n");
         return 2;

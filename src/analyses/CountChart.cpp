@@ -7,8 +7,7 @@
 #include <algorithm>
 #include <climits>
 
-CountChartScale ComputeCountChartScale(const NumberCountTable& counts, int chosenNumber, int scaleSpan)
-{
+CountChartScale ComputeCountChartScale(const NumberCountTable& counts, int chosenNumber, int scaleSpan) {
     CountChartScale chart;
     int max = INT_MIN;
     int min = INT_MAX;
@@ -29,8 +28,7 @@ CountChartScale ComputeCountChartScale(const NumberCountTable& counts, int chose
 }
 
 void DrawCountChart(platform::Canvas& canvas, const NumberCountTable& counts, int chosenNumber,
-                    const CountChartStyle& style)
-{
+                    const CountChartStyle& style) {
     canvas.set_background_color(LightGrey);
     FillBox(canvas, 1, 1, 637, 439, 3, Red);
     DrawLine(canvas, 38, 357, 630, 357, LineStyle::Solid, 3, DarkGreen);
@@ -50,11 +48,11 @@ void DrawCountChart(platform::Canvas& canvas, const NumberCountTable& counts, in
         int v = chart.min + k;
         if (v % chart.step == 0) {
             canvas.text_out(8, 347 - p, NumberText(v, 3));
-            DrawLine(canvas, style.labelledTick.fromX, 355 - p, style.labelledTick.toX, 355 - p, LineStyle::Solid, 1,
-                     Purple);
+            DrawLine(canvas, style.labelledTick.fromX, 355 - p, style.labelledTick.toX, 355 - p,
+                     LineStyle::Solid, 1, Purple);
         } else if (style.minorTick) {
-            DrawLine(canvas, style.minorTick->fromX, 355 - p, style.minorTick->toX, 355 - p, LineStyle::Solid, 1,
-                     Purple);
+            DrawLine(canvas, style.minorTick->fromX, 355 - p, style.minorTick->toX, 355 - p, LineStyle::Solid,
+                     1, Purple);
         }
     }
     canvas.text_out(8, style.bottomLabelY, NumberText(chart.min, 3));

@@ -14,8 +14,8 @@ struct TickLine {
 };
 
 struct CountChartStyle {
-    int scaleSpan = 0;               // pixels that Max - Min counts may take
-    int tickLimit = 0;               // ticks stand below this height, exclusive
+    int scaleSpan = 0; // pixels that Max - Min counts may take
+    int tickLimit = 0; // ticks stand below this height, exclusive
     std::optional<TickLine> minorTick;
     TickLine labelledTick;
     platform::Color scaleTextColour;

@@ -1,7 +1,6 @@
 #include "Draw.h"
 
-bool IsValidDraw(const Draw& draw)
-{
+bool IsValidDraw(const Draw& draw) {
     for (int i = 0; i < NumbersPerDraw; ++i) {
         int n = draw.numbers[i];
         if (n < LowestNumber || n > HighestNumber)

@@ -8,8 +8,7 @@
 struct Draw {
     std::array<std::uint8_t, 5> numbers{};
 
-    bool contains(int number) const
-    {
+    bool contains(int number) const {
         for (auto n : numbers)
             if (n == number)
                 return true;

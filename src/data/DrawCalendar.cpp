@@ -18,40 +18,33 @@ using MonthLengths = std::array<int, 13>;
 constexpr MonthLengths MonthDays = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 // The draw walk counts every fourth year from 1984 as a leap year, with no century exception.
-int DrawWalkFebruary(int year)
-{
+int DrawWalkFebruary(int year) {
     return (year - 1984) % 4 == 0 ? 29 : 28;
 }
 
 // The month sheet uses the common rule, with 2000 as its one exception among century years.
-bool IsSheetLeapYear(int year)
-{
+bool IsSheetLeapYear(int year) {
     return year == 2000 || (year % 4 == 0 && year % 100 != 0);
 }
 
-template<typename Widen>
-std::string WidenWhileShorter(std::string text, std::size_t length, Widen widen)
-{
+template <typename Widen> std::string WidenWhileShorter(std::string text, std::size_t length, Widen widen) {
     while (text.size() < length)
         text = widen(text);
     return text;
 }
 
-std::string Centred(std::string text, std::size_t length)
-{
+std::string Centred(std::string text, std::size_t length) {
     return WidenWhileShorter(std::move(text), length, [](const std::string& t) { return " " + t + " "; });
 }
 
-std::string DateTextWithGap(const DrawDate& date, const char* gap)
-{
+std::string DateTextWithGap(const DrawDate& date, const char* gap) {
     return date.weekday + gap + MonthNames[date.month] + " " + DayText(date.day) + ", " +
            std::to_string(date.year);
 }
 
 } // namespace
 
-DrawDate DateOfDraw(int drawIndex)
-{
+DrawDate DateOfDraw(int drawIndex) {
     MonthLengths monthDays = MonthDays;
     int d = (drawIndex / 2) * 7 + 28;
     int m = 3;
@@ -84,8 +77,7 @@ DrawDate DateOfDraw(int drawIndex)
     return {weekday, d, m, y};
 }
 
-int FirstWeekday(int month, int year)
-{
+int FirstWeekday(int month, int year) {
     int y2 = year;
     int m2 = month;
     if (m2 < 3) {
@@ -100,8 +92,7 @@ int FirstWeekday(int month, int year)
     return s - (s / 7) * 7 + 1;
 }
 
-MonthSheet MonthGrid(int month, int year)
-{
+MonthSheet MonthGrid(int month, int year) {
     int w = FirstWeekday(month, year);
     int length = month == 2 ? (IsSheetLeapYear(year) ? 29 : 28) : MonthDays[month];
     std::string sheet = std::string(14, ' ') + std::string(DayTemplate, 2 * length) + std::string(28, ' ');
@@ -115,44 +106,36 @@ MonthSheet MonthGrid(int month, int year)
     return grid;
 }
 
-std::string DayText(int day)
-{
+std::string DayText(int day) {
     return std::string(DayTemplate + 2 * day - 2, 2);
 }
 
-std::string DateText(const DrawDate& date)
-{
+std::string DateText(const DrawDate& date) {
     return DateTextWithGap(date, " ");
 }
 
-std::string WideDateText(const DrawDate& date)
-{
+std::string WideDateText(const DrawDate& date) {
     return DateTextWithGap(date, "  ");
 }
 
-std::string PaddedDateText(const DrawDate& date)
-{
+std::string PaddedDateText(const DrawDate& date) {
     return WidenWhileShorter(DateText(date), 29, [](const std::string& t) { return t + " "; });
 }
 
-std::string CentredDateText(const DrawDate& date)
-{
+std::string CentredDateText(const DrawDate& date) {
     return Centred(DateText(date), 50);
 }
 
-std::string DrawSpanText(int drawIndex)
-{
+std::string DrawSpanText(int drawIndex) {
     return PaddedDateText(DateOfDraw(drawIndex)) + " (" + std::to_string(drawIndex + 1) +
            (drawIndex == 0 ? " Draw)" : " Draws)");
 }
 
-std::string MonthCaption(int month, int year)
-{
+std::string MonthCaption(int month, int year) {
     return Centred(std::string(MonthNames[month]) + "  " + std::to_string(year), 30);
 }
 
-std::string IsoDateText(const DrawDate& date)
-{
+std::string IsoDateText(const DrawDate& date) {
     char text[16];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
     return text;

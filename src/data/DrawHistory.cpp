@@ -6,13 +6,11 @@
 
 using namespace HistoryImageLayout;
 
-void DrawHistory::LoadHistory()
-{
+void DrawHistory::LoadHistory() {
     LoadHistory(HistoryImage);
 }
 
-void DrawHistory::LoadHistory(std::span<const std::uint8_t, Size> image)
-{
+void DrawHistory::LoadHistory(std::span<const std::uint8_t, Size> image) {
     m_ringLatest = image[RingLatestOffset];
     m_ringCycles = image[RingCyclesOffset];
     m_drawCount = static_cast<std::int16_t>(m_ringCycles * RingSize + m_ringLatest);
@@ -27,8 +25,7 @@ void DrawHistory::LoadHistory(std::span<const std::uint8_t, Size> image)
     FillRecentDraws();
 }
 
-void DrawHistory::RebuildFromArchive(std::vector<Draw> archive)
-{
+void DrawHistory::RebuildFromArchive(std::vector<Draw> archive) {
     m_archive = std::move(archive);
     m_drawCount = static_cast<std::int16_t>(m_archive.size());
     m_ringLatest = static_cast<std::uint8_t>((m_drawCount - 1) % RingSize + 1);
@@ -39,8 +36,7 @@ void DrawHistory::RebuildFromArchive(std::vector<Draw> archive)
 }
 
 // Walks the ring from the slot after the latest (the oldest draw still held) round to the latest.
-void DrawHistory::FillRecentDraws()
-{
+void DrawHistory::FillRecentDraws() {
     int cursor = m_ringLatest;
     for (int r = 1; r <= RingSize; ++r) {
         cursor += 1;
@@ -51,8 +47,7 @@ void DrawHistory::FillRecentDraws()
     m_recentDraws[NextRecentIndex] = Draw{};
 }
 
-DrawHistory& History()
-{
+DrawHistory& History() {
     static DrawHistory history;
     return history;
 }

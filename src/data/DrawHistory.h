@@ -12,7 +12,7 @@
 // and RecentDraws, the working copy of those 208 in chronological order plus an empty row 209 for the next
 // draw. Readers index the tables directly; the store checks no index.
 class DrawHistory {
-public:
+  public:
     // Reads the built-in image.
     void LoadHistory();
     // Reads an image in the built-in layout; its archive must hold DrawCount draws.
@@ -25,8 +25,7 @@ public:
     const std::vector<Draw>& DrawArchive() const { return m_archive; }
 
     const Draw& RecentDraw(int recentIndex) const { return m_recentDraws[recentIndex]; }
-    std::uint8_t RecentNumber(int recentIndex, int position) const
-    {
+    std::uint8_t RecentNumber(int recentIndex, int position) const {
         return m_recentDraws[recentIndex].numbers[position - 1];
     }
 
@@ -41,11 +40,11 @@ public:
     // The analyses' shared working counters, one per number 1..35 (index 0 is never counted).
     std::array<std::int16_t, 36>& NumberCounts() { return m_numberCounts; }
 
-private:
+  private:
     void FillRecentDraws();
 
     std::vector<Draw> m_archive;
-    std::array<Draw, RingSize + 1> m_recentRing{}; // slots 1..208
+    std::array<Draw, RingSize + 1> m_recentRing{};         // slots 1..208
     std::array<Draw, NextRecentIndex + 1> m_recentDraws{}; // rows 1..209
     std::uint8_t m_ringLatest = 0;
     std::uint8_t m_ringCycles = 0;

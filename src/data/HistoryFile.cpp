@@ -6,15 +6,14 @@
 #include <charconv>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-std::vector<std::string_view> SplitFields(std::string_view line)
-{
+std::vector<std::string_view> SplitFields(std::string_view line) {
     std::vector<std::string_view> fields;
     std::size_t start = 0;
     while (true) {
@@ -26,8 +25,7 @@ std::vector<std::string_view> SplitFields(std::string_view line)
     }
 }
 
-std::optional<int> ParseNumber(std::string_view field)
-{
+std::optional<int> ParseNumber(std::string_view field) {
     int value = 0;
     if (field.empty() || field.size() > 2)
         return std::nullopt;
@@ -38,8 +36,7 @@ std::optional<int> ParseNumber(std::string_view field)
 }
 
 // Checks one draw line against the draw it must hold; returns the reason when it does not.
-std::optional<std::string> ParseDrawLine(std::string_view line, int drawIndex, Draw& draw)
-{
+std::optional<std::string> ParseDrawLine(std::string_view line, int drawIndex, Draw& draw) {
     auto fields = SplitFields(line);
     if (fields.size() != 1 + NumbersPerDraw)
         return "expected a date and 5 numbers, found " + std::to_string(fields.size()) + " fields";
@@ -58,22 +55,19 @@ std::optional<std::string> ParseDrawLine(std::string_view line, int drawIndex, D
     return std::nullopt;
 }
 
-std::string LastError()
-{
+std::string LastError() {
     return std::strerror(errno);
 }
 
 } // namespace
 
-std::string HistoryFault::text() const
-{
+std::string HistoryFault::text() const {
     if (line == 0)
         return file + ": " + reason;
     return file + ":" + std::to_string(line) + ": " + reason;
 }
 
-HistoryReadResult ParseHistoryText(std::string_view text, const std::string& fileName)
-{
+HistoryReadResult ParseHistoryText(std::string_view text, const std::string& fileName) {
     HistoryReadResult result;
     auto fail = [&](int line, std::string reason) {
         result.archive.clear();
@@ -113,8 +107,7 @@ HistoryReadResult ParseHistoryText(std::string_view text, const std::string& fil
     return result;
 }
 
-HistoryReadResult ReadHistoryFile(const std::filesystem::path& path)
-{
+HistoryReadResult ReadHistoryFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return {{}, HistoryFault{path.string(), 0, "cannot be read: " + LastError()}};
@@ -125,8 +118,7 @@ HistoryReadResult ReadHistoryFile(const std::filesystem::path& path)
     return ParseHistoryText(content.str(), path.string());
 }
 
-std::string FormatHistoryText(std::span<const Draw> archive)
-{
+std::string FormatHistoryText(std::span<const Draw> archive) {
     std::string text(HistoryFileHeader);
     text += '\n';
     for (std::size_t k = 0; k < archive.size(); ++k) {
@@ -140,8 +132,8 @@ std::string FormatHistoryText(std::span<const Draw> archive)
     return text;
 }
 
-std::optional<std::string> WriteHistoryFile(const std::filesystem::path& path, std::span<const Draw> archive)
-{
+std::optional<std::string> WriteHistoryFile(const std::filesystem::path& path,
+                                            std::span<const Draw> archive) {
     std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
     std::string temporary = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
     int fd = mkstemp(temporary.data());

@@ -6,21 +6,18 @@ using namespace HistoryImageLayout;
 
 namespace {
 
-void PutDraw(HistoryImageBytes& image, std::size_t offset, const Draw& draw)
-{
+void PutDraw(HistoryImageBytes& image, std::size_t offset, const Draw& draw) {
     std::copy(draw.numbers.begin(), draw.numbers.end(), image.begin() + offset);
 }
 
-template<std::size_t N>
-void PutTable(HistoryImageBytes& image, std::size_t offset, const std::array<std::uint8_t, N>& table)
-{
+template <std::size_t N>
+void PutTable(HistoryImageBytes& image, std::size_t offset, const std::array<std::uint8_t, N>& table) {
     std::copy(table.begin(), table.end(), image.begin() + offset);
 }
 
 } // namespace
 
-HistoryImageBytes BuildHistoryImage(std::span<const Draw> archive)
-{
+HistoryImageBytes BuildHistoryImage(std::span<const Draw> archive) {
     HistoryImageBytes image{};
     int drawCount = static_cast<int>(archive.size());
     int latest = (drawCount - 1) % RingSize + 1;
@@ -36,8 +33,7 @@ HistoryImageBytes BuildHistoryImage(std::span<const Draw> archive)
     return image;
 }
 
-Draw DrawAtOffset(std::span<const std::uint8_t> image, std::size_t offset)
-{
+Draw DrawAtOffset(std::span<const std::uint8_t> image, std::size_t offset) {
     Draw draw;
     std::copy_n(image.begin() + offset, NumbersPerDraw, draw.numbers.begin());
     return draw;

@@ -4,8 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-HistoryLock::HistoryLock(const std::filesystem::path& historyFile)
-{
+HistoryLock::HistoryLock(const std::filesystem::path& historyFile) {
     std::error_code ignored;
     std::filesystem::create_directories(historyFile.parent_path(), ignored);
     int fd = open(LockFileOf(historyFile).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
@@ -20,14 +19,12 @@ HistoryLock::HistoryLock(const std::filesystem::path& historyFile)
     m_state = State::Held;
 }
 
-HistoryLock::~HistoryLock()
-{
+HistoryLock::~HistoryLock() {
     if (m_fd >= 0)
         close(m_fd);
 }
 
-std::filesystem::path HistoryLock::LockFileOf(const std::filesystem::path& historyFile)
-{
+std::filesystem::path HistoryLock::LockFileOf(const std::filesystem::path& historyFile) {
     std::filesystem::path lock = historyFile;
     lock += ".lock";
     return lock;

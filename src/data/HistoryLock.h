@@ -5,7 +5,7 @@
 // An exclusive lock on FILE.lock beside a history file, held for the life of the object. The lock is the
 // kernel's (flock), so a copy that crashed holds nothing and never blocks the next start.
 class HistoryLock {
-public:
+  public:
     explicit HistoryLock(const std::filesystem::path& historyFile);
     ~HistoryLock();
     HistoryLock(const HistoryLock&) = delete;
@@ -21,7 +21,7 @@ public:
 
     static std::filesystem::path LockFileOf(const std::filesystem::path& historyFile);
 
-private:
+  private:
     int m_fd = -1;
     State m_state = State::Unavailable;
 };

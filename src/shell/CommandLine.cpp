@@ -6,17 +6,16 @@
 
 namespace {
 
-std::optional<int> ParseInteger(std::string_view text, int low, int high)
-{
+std::optional<int> ParseInteger(std::string_view text, int low, int high) {
     int value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size() || value < low || value > high)
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size() || value < low ||
+        value > high)
         return std::nullopt;
     return value;
 }
 
-std::optional<TimeOfDay> ParseTimeOfDay(std::string_view text)
-{
+std::optional<platform::TimeOfDay> ParseTimeOfDay(std::string_view text) {
     // HH:MM:SS.CC
     if (text.size() != 11 || text[2] != ':' || text[5] != ':' || text[8] != '.')
         return std::nullopt;
@@ -26,13 +25,12 @@ std::optional<TimeOfDay> ParseTimeOfDay(std::string_view text)
     auto centiseconds = ParseInteger(text.substr(9, 2), 0, 99);
     if (!hours || !minutes || !seconds || !centiseconds)
         return std::nullopt;
-    return TimeOfDay{*hours, *minutes, *seconds, *centiseconds};
+    return platform::TimeOfDay{*hours, *minutes, *seconds, *centiseconds};
 }
 
 } // namespace
 
-CommandLineResult ParseCommandLine(int argc, const char* const* argv)
-{
+CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     CommandLineResult result;
     CommandLine& options = result.options;
     std::vector<std::string_view> args(argv + 1, argv + argc);
@@ -102,8 +100,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv)
     return result;
 }
 
-std::string UsageText()
-{
+std::string UsageText() {
     return "Usage: pelk-analyzer [OPTION]...\n"
            "Analyze the draws of the 5-of-35 'Pelk' lottery since 28 March 1991.\n"
            "\n"

@@ -1,14 +1,12 @@
 #pragma once
 
+#include "TimeOfDay.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
 
 enum class RunMode { Desktop, Headless, Export, Import, Help, Version };
-
-struct TimeOfDay {
-    int hours = 0, minutes = 0, seconds = 0, centiseconds = 0;
-};
 
 struct CommandLine {
     RunMode mode = RunMode::Desktop;
@@ -16,7 +14,7 @@ struct CommandLine {
     std::filesystem::path script;                  // --script, "-" for standard input
     std::filesystem::path csvFile;                 // --export / --import
     int scale = 0;                                 // 0: the largest that fits the display
-    std::optional<TimeOfDay> timeOfDay;
+    std::optional<platform::TimeOfDay> timeOfDay;
 };
 
 struct CommandLineResult {

@@ -8,15 +8,13 @@
 
 namespace {
 
-std::filesystem::path HistoryFileOf(const CommandLine& options)
-{
+std::filesystem::path HistoryFileOf(const CommandLine& options) {
     return options.dataFile ? *options.dataFile : DefaultHistoryFile();
 }
 
 } // namespace
 
-int RunExport(const CommandLine& options)
-{
+int RunExport(const CommandLine& options) {
     DrawHistory history;
     HistorySource source = LoadStartHistory(history, HistoryFileOf(options));
     if (source.fault)
@@ -28,8 +26,7 @@ int RunExport(const CommandLine& options)
     return 0;
 }
 
-int RunImport(const CommandLine& options)
-{
+int RunImport(const CommandLine& options) {
     HistoryReadResult read = ReadHistoryFile(options.csvFile);
     if (read.fault) {
         std::fprintf(stderr, "%s\nnothing was imported\n", read.fault->text().c_str());

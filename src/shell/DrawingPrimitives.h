@@ -13,7 +13,8 @@ void DrawLine(platform::Canvas& canvas, int x1, int y1, int x2, int y2, LineStyl
               platform::Color color);
 
 // A rectangle filled with light grey and outlined with a solid pen of the given width and colour.
-void FillBox(platform::Canvas& canvas, int left, int top, int right, int bottom, int width, platform::Color color);
+void FillBox(platform::Canvas& canvas, int left, int top, int right, int bottom, int width,
+             platform::Color color);
 
 // The outline of the rectangle with corners (x1, y1) and (x2, y2) as four lines, back to the start, so
 // that all four corners are painted.

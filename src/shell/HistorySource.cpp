@@ -4,8 +4,7 @@
 
 #include <cstdlib>
 
-std::filesystem::path DefaultHistoryFile()
-{
+std::filesystem::path DefaultHistoryFile() {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     std::filesystem::path base;
     if (dataHome && *dataHome) {
@@ -17,8 +16,7 @@ std::filesystem::path DefaultHistoryFile()
     return base / "pelk-analyzer" / "draws.csv";
 }
 
-HistorySource LoadStartHistory(DrawHistory& history, const std::filesystem::path& file)
-{
+HistorySource LoadStartHistory(DrawHistory& history, const std::filesystem::path& file) {
     HistorySource source{file, false, std::nullopt};
     history.LoadHistory();
     std::error_code error;

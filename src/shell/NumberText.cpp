@@ -1,7 +1,6 @@
 #include "NumberText.h"
 
-std::string NumberText(int value, int width)
-{
+std::string NumberText(int value, int width) {
     std::string digits = std::to_string(value);
     if (static_cast<int>(digits.size()) >= width)
         return digits;

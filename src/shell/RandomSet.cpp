@@ -5,15 +5,11 @@ namespace {
 // A 32-bit linear congruential generator: small, fast and the same on every machine, which keeps the
 // pictures made with a fixed time of day reproducible.
 class PseudoRandom {
-public:
-    explicit PseudoRandom(std::uint32_t seed)
-        : m_state(seed)
-    {
-    }
+  public:
+    explicit PseudoRandom(std::uint32_t seed) : m_state(seed) {}
 
     // Uniform over 0..n-1: draws that fall in the incomplete last block of n are rejected.
-    int uniform(std::uint32_t n)
-    {
+    int uniform(std::uint32_t n) {
         std::uint32_t limit = UINT32_MAX - UINT32_MAX % n;
         std::uint32_t value;
         do
@@ -22,9 +18,8 @@ public:
         return static_cast<int>(value % n);
     }
 
-private:
-    std::uint32_t next()
-    {
+  private:
+    std::uint32_t next() {
         m_state = m_state * 1664525u + 1013904223u;
         // The low bits of an LCG are weak; mix the high half down.
         return m_state ^ (m_state >> 16);
@@ -35,14 +30,12 @@ private:
 
 } // namespace
 
-RandomNumbers& RandomSet()
-{
+RandomNumbers& RandomSet() {
     static RandomNumbers set{};
     return set;
 }
 
-void GenerateRandomSet(TimeOfDaySeed seed)
-{
+void GenerateRandomSet(TimeOfDaySeed seed) {
     PseudoRandom generator(seed);
     RandomNumbers& set = RandomSet();
     for (int k = 0; k < 5; ++k) {

@@ -1,7 +1,6 @@
 #include "SharedSelections.h"
 
-SharedSelections& Selections()
-{
+SharedSelections& Selections() {
     static SharedSelections selections;
     return selections;
 }

@@ -5,10 +5,12 @@
 // The selections every window shares: which window is in front, the number under test, the draws to test,
 // the draw chosen on a calendar and the last click waiting to be applied. One instance for the run.
 struct SharedSelections {
-    std::int16_t WindowState = 0;  // 0 main window, 1..10 analysis windows, 11..13 views
-    std::int16_t TestedNumber = 1; // 1..35, never reset after start
-    std::int16_t DrawsToTest = 1;  // 1..5: the last 208, 104, 52, 26, 13 draws; 6: all since the first
-    std::int16_t SelectedDraw = 0; // a DrawIndex
+    std::int16_t WindowState = 0;      // 0 main window, 1..10 analysis windows, 11..13 views
+    std::int16_t TestedNumber = 1;     // 1..35, never reset after start
+    std::int16_t DrawsToTest = 1;      // 1..5: the last 208, 104, 52, 26, 13 draws; 6: all since the first
+    std::int16_t SelectedDraw = 0;     // a DrawIndex
+    std::int16_t SelectedRecent = 208; // the entry window's RecentIndex of SelectedDraw, 1..209
+    std::int16_t DrawLimit = 0;        // the draws the chart and archive windows may select
     std::int16_t LastClickX = 0;
     std::int16_t LastClickY = -1; // -1: no click waiting
 };

@@ -10,13 +10,12 @@ struct DrawDateCase {
     int day, month, year;
 };
 
-TEST(DrawCalendar, DateOfDrawFollowsThursdaysAndMondays)
-{
+TEST(DrawCalendar, DateOfDrawFollowsThursdaysAndMondays) {
     const DrawDateCase cases[] = {
-        {0, "Thursday", 28, 3, 1991},  {1, "Monday", 1, 4, 1991},     {2, "Thursday", 4, 4, 1991},
-        {79, "Monday", 30, 12, 1991},  {80, "Thursday", 2, 1, 1992},  {96, "Thursday", 27, 2, 1992},
-        {514, "Thursday", 29, 2, 1996}, {617, "Monday", 24, 2, 1997}, {618, "Thursday", 27, 2, 1997},
-        {931, "Monday", 28, 2, 2000},  {932, "Thursday", 2, 3, 2000}, {11366, "Thursday", 25, 2, 2100},
+        {0, "Thursday", 28, 3, 1991},   {1, "Monday", 1, 4, 1991},     {2, "Thursday", 4, 4, 1991},
+        {79, "Monday", 30, 12, 1991},   {80, "Thursday", 2, 1, 1992},  {96, "Thursday", 27, 2, 1992},
+        {514, "Thursday", 29, 2, 1996}, {617, "Monday", 24, 2, 1997},  {618, "Thursday", 27, 2, 1997},
+        {931, "Monday", 28, 2, 2000},   {932, "Thursday", 2, 3, 2000}, {11366, "Thursday", 25, 2, 2100},
     };
     for (const auto& c : cases) {
         DrawDate date = DateOfDraw(c.drawIndex);
@@ -28,8 +27,7 @@ TEST(DrawCalendar, DateOfDrawFollowsThursdaysAndMondays)
 }
 
 // Every draw up to the last exact one is three or four days after the one before it, on the right weekday.
-TEST(DrawCalendar, DateOfDrawNeverSkipsADay)
-{
+TEST(DrawCalendar, DateOfDrawNeverSkipsADay) {
     auto dayNumber = [](const DrawDate& d) {
         // Days since 1 March of year 0, proleptic Gregorian.
         int y = d.month < 3 ? d.year - 1 : d.year;
@@ -44,19 +42,17 @@ TEST(DrawCalendar, DateOfDrawNeverSkipsADay)
     }
 }
 
-TEST(DrawCalendar, FirstWeekdayOfMonth)
-{
+TEST(DrawCalendar, FirstWeekdayOfMonth) {
     struct Case {
         int month, year, weekday;
     };
-    const Case cases[] = {{3, 1991, 6}, {2, 1997, 7}, {1, 2000, 7}, {3, 2000, 4},
+    const Case cases[] = {{3, 1991, 6}, {2, 1997, 7}, {1, 2000, 7},  {3, 2000, 4},
                           {3, 1900, 5}, {1, 2101, 7}, {12, 2399, 4}, {2, 2100, 2}};
     for (const auto& c : cases)
         EXPECT_EQ(FirstWeekday(c.month, c.year), c.weekday) << c.month << "/" << c.year;
 }
 
-int DaysOnSheet(int month, int year)
-{
+int DaysOnSheet(int month, int year) {
     int days = 0;
     for (const auto& row : MonthGrid(month, year))
         for (const auto& cell : row)
@@ -65,8 +61,7 @@ int DaysOnSheet(int month, int year)
     return days;
 }
 
-TEST(DrawCalendar, MonthGridPlacesTheDays)
-{
+TEST(DrawCalendar, MonthGridPlacesTheDays) {
     MonthSheet march1991 = MonthGrid(3, 1991);
     for (int k = 0; k < 5; ++k)
         EXPECT_EQ(march1991[0][k], "  ");
@@ -84,15 +79,14 @@ TEST(DrawCalendar, MonthGridPlacesTheDays)
         EXPECT_EQ(february1997[5][k], "  ");
 }
 
-TEST(DrawCalendar, FebruaryOnTheSheet)
-{
-    const std::pair<int, int> cases[] = {{1992, 29}, {1996, 29}, {2000, 29}, {1997, 28}, {2100, 28}, {2400, 28}};
+TEST(DrawCalendar, FebruaryOnTheSheet) {
+    const std::pair<int, int> cases[] = {{1992, 29}, {1996, 29}, {2000, 29},
+                                         {1997, 28}, {2100, 28}, {2400, 28}};
     for (auto [year, days] : cases)
         EXPECT_EQ(DaysOnSheet(2, year), days) << year;
 }
 
-TEST(DrawCalendar, DateTexts)
-{
+TEST(DrawCalendar, DateTexts) {
     EXPECT_EQ(DayText(1), " 1");
     EXPECT_EQ(DayText(31), "31");
     EXPECT_EQ(DateText(DateOfDraw(0)), "Thursday March 28, 1991");
@@ -112,8 +106,7 @@ TEST(DrawCalendar, DateTexts)
     EXPECT_EQ(IsoDateText(DateOfDraw(617)), "1997-02-24");
 }
 
-TEST(DrawCalendar, MonthCaptionIsCentredToThirty)
-{
+TEST(DrawCalendar, MonthCaptionIsCentredToThirty) {
     EXPECT_EQ(MonthCaption(5, 1991), std::string(11, ' ') + "May  1991" + std::string(11, ' '));
     EXPECT_EQ(MonthCaption(9, 1991), std::string(8, ' ') + "September  1991" + std::string(8, ' '));
     EXPECT_EQ(MonthCaption(2, 1997).size(), 30u);

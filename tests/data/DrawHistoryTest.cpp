@@ -6,24 +6,21 @@
 namespace {
 
 // A draw that names its own position, so that a test can see which draw landed where.
-Draw DrawNumbered(int k)
-{
+Draw DrawNumbered(int k) {
     Draw d;
     for (int i = 0; i < NumbersPerDraw; ++i)
         d.numbers[i] = static_cast<std::uint8_t>((k + 7 * i) % 35 + 1);
     return d;
 }
 
-std::vector<Draw> ArchiveOf(int count)
-{
+std::vector<Draw> ArchiveOf(int count) {
     std::vector<Draw> archive;
     for (int k = 0; k < count; ++k)
         archive.push_back(DrawNumbered(k));
     return archive;
 }
 
-void ExpectInvariants(const DrawHistory& history)
-{
+void ExpectInvariants(const DrawHistory& history) {
     int count = history.DrawCount();
     ASSERT_GE(count, RingSize);
     EXPECT_GE(history.RingLatest(), 1);
@@ -38,8 +35,7 @@ void ExpectInvariants(const DrawHistory& history)
     EXPECT_EQ(history.RecentDraw(NextRecentIndex), Draw{});
 }
 
-TEST(DrawHistory, RebuildKeepsTheInvariantsForAnySize)
-{
+TEST(DrawHistory, RebuildKeepsTheInvariantsForAnySize) {
     for (int count : {208, 209, 415, 416, 417, 618, 619, 1000}) {
         SCOPED_TRACE(count);
         DrawHistory history;
@@ -49,8 +45,7 @@ TEST(DrawHistory, RebuildKeepsTheInvariantsForAnySize)
     }
 }
 
-TEST(DrawHistory, RebuildOfTheBuiltInArchiveGivesTheBuiltInStore)
-{
+TEST(DrawHistory, RebuildOfTheBuiltInArchiveGivesTheBuiltInStore) {
     DrawHistory loaded;
     loaded.LoadHistory();
     DrawHistory rebuilt;
@@ -66,8 +61,7 @@ TEST(DrawHistory, RebuildOfTheBuiltInArchiveGivesTheBuiltInStore)
 
 // The step past slot 208 wraps to 1 before the first copy, so a ring whose latest draw is in slot 208
 // lists its slots in their own order.
-TEST(DrawHistory, LoadWithTheLatestDrawInTheLastSlot)
-{
+TEST(DrawHistory, LoadWithTheLatestDrawInTheLastSlot) {
     HistoryImageBytes image{};
     image[HistoryImageLayout::RingLatestOffset] = 208;
     image[HistoryImageLayout::RingCyclesOffset] = 1;
@@ -83,8 +77,7 @@ TEST(DrawHistory, LoadWithTheLatestDrawInTheLastSlot)
     EXPECT_EQ(history.RecentDraw(209), Draw{});
 }
 
-TEST(DrawHistory, WindowTables)
-{
+TEST(DrawHistory, WindowTables) {
     DrawHistory history;
     history.LoadHistory();
     const int starts[] = {1, 105, 157, 183, 196, 209};
@@ -99,8 +92,7 @@ TEST(DrawHistory, WindowTables)
     }
 }
 
-TEST(HistoryImage, LayoutOfTheBuiltInImage)
-{
+TEST(HistoryImage, LayoutOfTheBuiltInImage) {
     DrawHistory history;
     history.LoadHistory();
     HistoryImageBytes image = BuildHistoryImage(history.DrawArchive());

@@ -1,5 +1,5 @@
-#include "DrawHistory.h"
 #include "HistoryFile.h"
+#include "DrawHistory.h"
 
 #include <filesystem>
 #include <fstream>
@@ -9,16 +9,14 @@
 
 namespace {
 
-std::string BuiltInText()
-{
+std::string BuiltInText() {
     DrawHistory history;
     history.LoadHistory();
     return FormatHistoryText(history.DrawArchive());
 }
 
 // The built-in history with one line replaced (line 1 is the header).
-std::string WithLine(int line, const std::string& text)
-{
+std::string WithLine(int line, const std::string& text) {
     std::string all = BuiltInText();
     std::size_t start = 0;
     for (int i = 1; i < line; ++i)
@@ -27,8 +25,7 @@ std::string WithLine(int line, const std::string& text)
     return all.replace(start, end - start, text);
 }
 
-std::string FirstLines(int count)
-{
+std::string FirstLines(int count) {
     std::string all = BuiltInText();
     std::size_t end = 0;
     for (int i = 0; i < count; ++i)
@@ -36,8 +33,7 @@ std::string FirstLines(int count)
     return all.substr(0, end);
 }
 
-TEST(HistoryFile, FormatAndParseRoundTrip)
-{
+TEST(HistoryFile, FormatAndParseRoundTrip) {
     DrawHistory history;
     history.LoadHistory();
     std::string text = FormatHistoryText(history.DrawArchive());
@@ -48,8 +44,7 @@ TEST(HistoryFile, FormatAndParseRoundTrip)
     EXPECT_EQ(read.archive, history.DrawArchive());
 }
 
-TEST(HistoryFile, AcceptsByteOrderMarkAndCrLf)
-{
+TEST(HistoryFile, AcceptsByteOrderMarkAndCrLf) {
     std::string text = BuiltInText();
     std::string crlf;
     for (char c : text)
@@ -59,8 +54,7 @@ TEST(HistoryFile, AcceptsByteOrderMarkAndCrLf)
     EXPECT_EQ(read.archive.size(), 618u);
 }
 
-TEST(HistoryFile, FaultsNameTheLine)
-{
+TEST(HistoryFile, FaultsNameTheLine) {
     struct Case {
         std::string text;
         const char* expected;
@@ -68,7 +62,8 @@ TEST(HistoryFile, FaultsNameTheLine)
     const Case cases[] = {
         {"", "f.csv: empty file"},
         {WithLine(1, "date,a,b,c,d,e"), "f.csv:1: expected the header 'date,n1,n2,n3,n4,n5'"},
-        {WithLine(3, "1991-04-02,13,18,26,28,33"), "f.csv:3: expected the draw of 1991-04-01, found '1991-04-02'"},
+        {WithLine(3, "1991-04-02,13,18,26,28,33"),
+         "f.csv:3: expected the draw of 1991-04-01, found '1991-04-02'"},
         {WithLine(3, ""), "f.csv:3: empty line"},
         {WithLine(4, "1991-04-04,14,15,19,34"), "f.csv:4: expected a date and 5 numbers, found 5 fields"},
         {WithLine(4, "1991-04-04,14,15,19,34,36"), "f.csv:4: '36' is not a number from 1 to 35"},
@@ -88,25 +83,22 @@ TEST(HistoryFile, FaultsNameTheLine)
 }
 
 class HistoryFileOnDisk : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
+  protected:
+    void SetUp() override {
         m_folder = std::filesystem::temp_directory_path() /
                    ("pelk-history-" + std::to_string(getpid()) + "-" +
                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(m_folder);
         std::filesystem::create_directories(m_folder);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         std::filesystem::permissions(m_folder, std::filesystem::perms::owner_all);
         std::filesystem::remove_all(m_folder);
     }
     std::filesystem::path m_folder;
 };
 
-TEST_F(HistoryFileOnDisk, WriteReplacesTheFileAndLeavesNoTemporary)
-{
+TEST_F(HistoryFileOnDisk, WriteReplacesTheFileAndLeavesNoTemporary) {
     DrawHistory history;
     history.LoadHistory();
     std::filesystem::path file = m_folder / "draws.csv";
@@ -118,15 +110,15 @@ TEST_F(HistoryFileOnDisk, WriteReplacesTheFileAndLeavesNoTemporary)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder), {}), 1);
 }
 
-TEST_F(HistoryFileOnDisk, FailedWriteKeepsTheOldFile)
-{
+TEST_F(HistoryFileOnDisk, FailedWriteKeepsTheOldFile) {
     if (geteuid() == 0)
         GTEST_SKIP() << "root writes into read-only folders";
     DrawHistory history;
     history.LoadHistory();
     std::filesystem::path file = m_folder / "draws.csv";
     std::ofstream(file) << "old";
-    std::filesystem::permissions(m_folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(m_folder,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     auto error = WriteHistoryFile(file, history.DrawArchive());
     ASSERT_TRUE(error);
     EXPECT_NE(error->find("draws.csv"), std::string::npos);
@@ -137,8 +129,7 @@ TEST_F(HistoryFileOnDisk, FailedWriteKeepsTheOldFile)
 }
 
 // A rename that cannot happen (the name is taken by a folder) must report and clean up after itself.
-TEST_F(HistoryFileOnDisk, FailedReplaceLeavesNoTemporary)
-{
+TEST_F(HistoryFileOnDisk, FailedReplaceLeavesNoTemporary) {
     DrawHistory history;
     history.LoadHistory();
     std::filesystem::path taken = m_folder / "draws.csv";
@@ -148,8 +139,7 @@ TEST_F(HistoryFileOnDisk, FailedReplaceLeavesNoTemporary)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder), {}), 1);
 }
 
-TEST_F(HistoryFileOnDisk, WriteIntoAMissingFolderFails)
-{
+TEST_F(HistoryFileOnDisk, WriteIntoAMissingFolderFails) {
     DrawHistory history;
     history.LoadHistory();
     auto error = WriteHistoryFile(m_folder / "missing" / "draws.csv", history.DrawArchive());
@@ -157,8 +147,7 @@ TEST_F(HistoryFileOnDisk, WriteIntoAMissingFolderFails)
     EXPECT_FALSE(std::filesystem::exists(m_folder / "missing"));
 }
 
-TEST_F(HistoryFileOnDisk, ReadOfAMissingFileIsAFaultOfTheWholeFile)
-{
+TEST_F(HistoryFileOnDisk, ReadOfAMissingFileIsAFaultOfTheWholeFile) {
     HistoryReadResult read = ReadHistoryFile(m_folder / "none.csv");
     ASSERT_TRUE(read.fault);
     EXPECT_EQ(read.fault->line, 0);

@@ -7,14 +7,12 @@
 
 namespace {
 
-std::filesystem::path TestFile()
-{
+std::filesystem::path TestFile() {
     return std::filesystem::temp_directory_path() / ("pelk-lock-" + std::to_string(getpid())) / "draws.csv";
 }
 
 // The state another process finds while this one holds the lock.
-HistoryLock::State StateSeenByAnotherProcess(const std::filesystem::path& file)
-{
+HistoryLock::State StateSeenByAnotherProcess(const std::filesystem::path& file) {
     pid_t child = fork();
     if (child == 0) {
         HistoryLock lock(file);
@@ -25,8 +23,7 @@ HistoryLock::State StateSeenByAnotherProcess(const std::filesystem::path& file)
     return static_cast<HistoryLock::State>(WEXITSTATUS(status));
 }
 
-TEST(HistoryLock, OneHolderAtATime)
-{
+TEST(HistoryLock, OneHolderAtATime) {
     std::filesystem::path file = TestFile();
     {
         HistoryLock lock(file);
@@ -38,8 +35,7 @@ TEST(HistoryLock, OneHolderAtATime)
     std::filesystem::remove_all(file.parent_path());
 }
 
-TEST(HistoryLock, AFolderThatCannotBeMadeLeavesTheLockUnavailable)
-{
+TEST(HistoryLock, AFolderThatCannotBeMadeLeavesTheLockUnavailable) {
     HistoryLock lock("/proc/no-such-folder/draws.csv");
     EXPECT_EQ(lock.state(), HistoryLock::State::Unavailable);
 }

@@ -5,20 +5,18 @@
 
 namespace {
 
-CommandLineResult Parse(std::vector<const char*> args)
-{
+CommandLineResult Parse(std::vector<const char*> args) {
     args.insert(args.begin(), "pelk-analyzer");
     return ParseCommandLine(static_cast<int>(args.size()), args.data());
 }
 
-TEST(CommandLine, GoodCommandLines)
-{
+TEST(CommandLine, GoodCommandLines) {
     EXPECT_EQ(Parse({}).options.mode, RunMode::Desktop);
     EXPECT_EQ(Parse({"--help"}).options.mode, RunMode::Help);
     EXPECT_EQ(Parse({"--version"}).options.mode, RunMode::Version);
 
-    CommandLineResult headless = Parse({"--headless", "--script", "-", "--data", "d.csv", "--time-of-day",
-                                        "13:05:09.42"});
+    CommandLineResult headless =
+        Parse({"--headless", "--script", "-", "--data", "d.csv", "--time-of-day", "13:05:09.42"});
     ASSERT_EQ(headless.error, "");
     EXPECT_EQ(headless.options.mode, RunMode::Headless);
     EXPECT_EQ(headless.options.script, "-");
@@ -33,8 +31,7 @@ TEST(CommandLine, GoodCommandLines)
     EXPECT_EQ(Parse({"--scale", "3"}).options.scale, 3);
 }
 
-TEST(CommandLine, BadCommandLinesSayWhatIsWrong)
-{
+TEST(CommandLine, BadCommandLinesSayWhatIsWrong) {
     struct Case {
         std::vector<const char*> args;
         const char* error;

@@ -16,8 +16,7 @@ struct ProcessRun {
     std::string output; // standard output and standard error together
 };
 
-ProcessRun RunAnalyzer(const std::string& arguments)
-{
+ProcessRun RunAnalyzer(const std::string& arguments) {
     std::string command = std::string(PELK_ANALYZER) + " " + arguments + " 2>&1";
     ProcessRun run;
     FILE* pipe = popen(command.c_str(), "r");
@@ -30,8 +29,7 @@ ProcessRun RunAnalyzer(const std::string& arguments)
     return run;
 }
 
-std::string ReadFile(const std::filesystem::path& path)
-{
+std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
@@ -39,9 +37,8 @@ std::string ReadFile(const std::filesystem::path& path)
 }
 
 class DataCommands : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
+  protected:
+    void SetUp() override {
         m_folder = std::filesystem::temp_directory_path() /
                    ("pelk-cli-" + std::to_string(getpid()) + "-" +
                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -57,16 +54,14 @@ protected:
     std::filesystem::path m_data;
 };
 
-TEST_F(DataCommands, ExportWritesTheBuiltInHistory)
-{
+TEST_F(DataCommands, ExportWritesTheBuiltInHistory) {
     std::filesystem::path out = m_folder / "out.csv";
     ProcessRun run = RunAnalyzer(Data() + " --export " + out.string());
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(ReadFile(out), ReadFile(std::filesystem::path(PELK_SOURCE_DIR) / "src/data/builtin-draws.csv"));
 }
 
-TEST_F(DataCommands, ExportToAnUnwritablePlaceFailsAndLeavesNothing)
-{
+TEST_F(DataCommands, ExportToAnUnwritablePlaceFailsAndLeavesNothing) {
     std::filesystem::path out = m_folder / "no-such-folder" / "out.csv";
     ProcessRun run = RunAnalyzer(Data() + " --export " + out.string());
     EXPECT_EQ(run.status, 2);
@@ -74,8 +69,7 @@ TEST_F(DataCommands, ExportToAnUnwritablePlaceFailsAndLeavesNothing)
     EXPECT_FALSE(std::filesystem::exists(out.parent_path()));
 }
 
-TEST_F(DataCommands, ImportThenExportGivesTheSameHistory)
-{
+TEST_F(DataCommands, ImportThenExportGivesTheSameHistory) {
     std::filesystem::path builtIn = m_folder / "built-in.csv";
     ASSERT_EQ(RunAnalyzer(Data() + " --export " + builtIn.string()).status, 0);
     std::string longer = ReadFile(builtIn) + "1997-02-27,3,9,14,22,30\n";
@@ -90,19 +84,18 @@ TEST_F(DataCommands, ImportThenExportGivesTheSameHistory)
     EXPECT_EQ(ReadFile(out), longer);
 }
 
-TEST_F(DataCommands, BadImportChangesNothing)
-{
+TEST_F(DataCommands, BadImportChangesNothing) {
     std::filesystem::create_directories(m_data.parent_path());
     std::ofstream(m_data) << "kept as it was";
     std::ofstream(m_folder / "bad.csv") << "date,n1,n2,n3,n4,n5\n1991-03-28,2,3,8,10,99\n";
     ProcessRun run = RunAnalyzer(Data() + " --import " + (m_folder / "bad.csv").string());
     EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.output.find("bad.csv:2: '99' is not a number from 1 to 35"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("bad.csv:2: '99' is not a number from 1 to 35"), std::string::npos)
+        << run.output;
     EXPECT_EQ(ReadFile(m_data), "kept as it was");
 }
 
-TEST_F(DataCommands, BadHistoryFileIsReportedAndNeverOverwritten)
-{
+TEST_F(DataCommands, BadHistoryFileIsReportedAndNeverOverwritten) {
     std::filesystem::create_directories(m_data.parent_path());
     std::ofstream(m_data) << "date,n1,n2,n3,n4,n5\n1991-03-28,2,3\n";
     std::filesystem::path out = m_folder / "out.csv";
@@ -113,8 +106,7 @@ TEST_F(DataCommands, BadHistoryFileIsReportedAndNeverOverwritten)
     EXPECT_EQ(ReadFile(m_data), "date,n1,n2,n3,n4,n5\n1991-03-28,2,3\n");
 }
 
-TEST(CommandLineOfTheProgram, UnknownOptionIsOneLineAndStatusTwo)
-{
+TEST(CommandLineOfTheProgram, UnknownOptionIsOneLineAndStatusTwo) {
     ProcessRun run = RunAnalyzer("--no-such-option");
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.output, "pelk-analyzer: unknown option '--no-such-option' (try --help)\n");

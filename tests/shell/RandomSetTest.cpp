@@ -5,8 +5,7 @@
 
 namespace {
 
-TEST(RandomSet, FiveDistinctNumbersForEverySeed)
-{
+TEST(RandomSet, FiveDistinctNumbersForEverySeed) {
     std::set<RandomNumbers> seen;
     for (TimeOfDaySeed seed = 0; seed < 24u * 3600u * 100u; seed += 997) {
         GenerateRandomSet(seed);
@@ -21,8 +20,7 @@ TEST(RandomSet, FiveDistinctNumbersForEverySeed)
     EXPECT_GT(seen.size(), 8000u);
 }
 
-TEST(RandomSet, SameTimeOfDayGivesTheSameSet)
-{
+TEST(RandomSet, SameTimeOfDayGivesTheSameSet) {
     GenerateRandomSet(4512345);
     RandomNumbers first = RandomSet();
     GenerateRandomSet(4512346);
@@ -33,8 +31,7 @@ TEST(RandomSet, SameTimeOfDayGivesTheSameSet)
 }
 
 // Every number is about equally likely at every position of the set.
-TEST(RandomSet, NumbersAreEvenlySpread)
-{
+TEST(RandomSet, NumbersAreEvenlySpread) {
     std::array<int, 36> hits{};
     const int generations = 35000;
     for (int seed = 0; seed < generations; ++seed) {

@@ -1,0 +1,18 @@
+#include "AnalysisWindows.h"
+
+#include "CommandNumbers.h"
+#include "TAnalyzerApp.h"
+#include "TFrequencyWindow.h"
+
+namespace {
+
+template <class WindowClass> TAnalyzerApp::WindowFactory Factory() {
+    return
+        [](TAnalyzerApp& app, TAnalyzerWindow& parent) { return std::make_unique<WindowClass>(app, parent); };
+}
+
+} // namespace
+
+void RegisterAnalysisWindows(TAnalyzerApp& app) {
+    app.RegisterAnalysisWindow(id_Frequency, Factory<TFrequencyWindow>());
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "Bitmap.h"
+#include "Icon.h"
+#include "IndexedPicture.h"
+
+// The 16-colour pictures of the resources as the window system draws them.
+platform::Bitmap BitmapOf(const IndexedPicture& picture);
+platform::Icon IconOf(const IndexedPicture& picture);

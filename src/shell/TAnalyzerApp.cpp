@@ -1,0 +1,128 @@
+#include "TAnalyzerApp.h"
+
+#include "Dialog.h"
+#include "DialogResources.h"
+#include "MessageBox.h"
+#include "PictureResources.h"
+#include "ResourcePictures.h"
+#include "SharedSelections.h"
+#include "TAnalyzerWindow.h"
+#include "WindowSystem.h"
+
+#include <cstdio>
+
+namespace {
+
+void AppendJsonString(std::string& json, std::string_view text) {
+    json += '"';
+    for (char c : text) {
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", c);
+            json += escape;
+        } else {
+            json += c;
+        }
+    }
+    json += '"';
+}
+
+// The topmost application window: an open dialog stands in front of its owner.
+const platform::Window* FrontApplicationWindow(const platform::WindowSystem& system) {
+    const platform::Window* window = system.front_window();
+    while (window && dynamic_cast<const platform::Dialog*>(window))
+        window = window->parent();
+    return window;
+}
+
+} // namespace
+
+TAnalyzerApp::TAnalyzerApp(platform::WindowSystem& system, std::filesystem::path historyFile,
+                           FaultReport faultReport)
+    : m_system(system), m_historyFile(std::move(historyFile)), m_faultReport(faultReport) {
+    system.add_icon("TN", IconOf(IconTN()));
+    system.presenter().set_icon(IconOf(IconTN()));
+}
+
+TAnalyzerApp::~TAnalyzerApp() = default;
+
+void TAnalyzerApp::RegisterAnalysisWindow(int buttonId, WindowFactory factory) {
+    m_analysisWindows[buttonId] = std::move(factory);
+}
+
+void TAnalyzerApp::RegisterView(int dateWindowState, WindowFactory factory) {
+    m_views[dateWindowState] = std::move(factory);
+}
+
+const TAnalyzerApp::WindowFactory* TAnalyzerApp::AnalysisWindowFor(int buttonId) const {
+    auto found = m_analysisWindows.find(buttonId);
+    return found == m_analysisWindows.end() ? nullptr : &found->second;
+}
+
+const TAnalyzerApp::WindowFactory* TAnalyzerApp::ViewFor(int dateWindowState) const {
+    auto found = m_views.find(dateWindowState);
+    return found == m_views.end() ? nullptr : &found->second;
+}
+
+int TAnalyzerApp::Run() {
+    m_mainWindow = &m_system.show(std::make_unique<TAnalyzerWindow>(*this));
+    ReportHistoryFault();
+    return m_system.run(*m_mainWindow);
+}
+
+void TAnalyzerApp::LoadHistory() {
+    m_source = LoadStartHistory(::History(), m_historyFile);
+}
+
+void TAnalyzerApp::ReportHistoryFault() {
+    if (!m_source.fault)
+        return;
+    std::string text =
+        *m_source.fault +
+        "\nThe built-in history is used instead. Nothing will be saved until the file is fixed.";
+    if (m_faultReport == FaultReport::StandardError)
+        std::fprintf(stderr, "%s\n", text.c_str());
+    else
+        platform::message_box(m_system, m_mainWindow, text, "History file");
+}
+
+void TAnalyzerApp::MakeWindow(std::unique_ptr<TAnalyzerWindow> window) {
+    m_system.show(std::move(window));
+}
+
+int TAnalyzerApp::ExecDialog(platform::Window& owner, std::string_view dialogName) {
+    return m_system.run_modal(std::make_unique<platform::Dialog>(m_system, &owner, *FindDialog(dialogName)));
+}
+
+TimeOfDaySeed TAnalyzerApp::ClockSeed() const {
+    platform::TimeOfDay t = m_system.presenter().time_of_day();
+    return static_cast<TimeOfDaySeed>(((t.hours * 60 + t.minutes) * 60 + t.seconds) * 100 + t.centiseconds);
+}
+
+std::string TAnalyzerApp::StateJson() const {
+    const SharedSelections& s = Selections();
+    std::string json = "{\"window_state\":" + std::to_string(s.WindowState) +
+                       ",\"tested_number\":" + std::to_string(s.TestedNumber) +
+                       ",\"draws_to_test\":" + std::to_string(s.DrawsToTest) +
+                       ",\"selected_draw\":" + std::to_string(s.SelectedDraw) +
+                       ",\"selected_recent\":" + std::to_string(s.SelectedRecent) +
+                       ",\"draw_count\":" + std::to_string(::History().DrawCount()) + ",\"front\":";
+    const platform::Window* front = FrontApplicationWindow(m_system);
+    if (front)
+        AppendJsonString(json, front->title());
+    else
+        json += "null";
+    json += ",\"dialog\":";
+    if (const platform::Dialog* dialog = m_system.open_dialog())
+        AppendJsonString(json, dialog->title());
+    else
+        json += "null";
+    json += ",\"random_set\":[";
+    for (std::size_t k = 0; k < RandomSet().size(); ++k)
+        json += (k ? "," : "") + std::to_string(RandomSet()[k]);
+    json += "]}";
+    return json;
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "HistorySource.h"
+#include "RandomSet.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace platform {
+class Window;
+class WindowSystem;
+} // namespace platform
+
+class TAnalyzerWindow;
+
+// How a run tells the user that the history file is bad: a message box on a desktop, standard error when
+// headless.
+enum class FaultReport { MessageBox, StandardError };
+
+// The application: it creates the main window, runs the message loop until that window is destroyed, and
+// makes the windows and dialogs the main window and its analysis windows ask for.
+class TAnalyzerApp {
+  public:
+    using WindowFactory =
+        std::function<std::unique_ptr<TAnalyzerWindow>(TAnalyzerApp&, TAnalyzerWindow& parent)>;
+
+    TAnalyzerApp(platform::WindowSystem& system, std::filesystem::path historyFile, FaultReport faultReport);
+    ~TAnalyzerApp();
+
+    // The window each main-window button opens (by button id), and the view each date window opens (by the
+    // date window's WindowState). A button without a window opens nothing.
+    void RegisterAnalysisWindow(int buttonId, WindowFactory factory);
+    void RegisterView(int dateWindowState, WindowFactory factory);
+    const WindowFactory* AnalysisWindowFor(int buttonId) const;
+    const WindowFactory* ViewFor(int dateWindowState) const;
+
+    // Creates and shows the main window, then runs the message loop until it is destroyed.
+    int Run();
+
+    // Called by the main window's construction: the history file when it is sound, the built-in history
+    // otherwise.
+    void LoadHistory();
+    const HistorySource& Source() const { return m_source; }
+
+    void MakeWindow(std::unique_ptr<TAnalyzerWindow> window);
+    // Runs the dialog template of that name modally over owner; returns its result.
+    int ExecDialog(platform::Window& owner, std::string_view dialogName);
+
+    TAnalyzerWindow& MainWindow() const { return *m_mainWindow; }
+    platform::WindowSystem& System() const { return m_system; }
+    // The time of day, in centiseconds since midnight, that seeds the random generator.
+    TimeOfDaySeed ClockSeed() const;
+
+    // The shared selections and the front window as one line of JSON, for scripts.
+    std::string StateJson() const;
+
+  private:
+    void ReportHistoryFault();
+
+    platform::WindowSystem& m_system;
+    std::filesystem::path m_historyFile;
+    FaultReport m_faultReport;
+    HistorySource m_source;
+    std::map<int, WindowFactory> m_analysisWindows;
+    std::map<int, WindowFactory> m_views;
+    TAnalyzerWindow* m_mainWindow = nullptr;
+};

@@ -1,0 +1,366 @@
+#include "TAnalyzerWindow.h"
+
+#include "CommandNumbers.h"
+#include "DialogResources.h"
+#include "DrawHistory.h"
+#include "MenuResources.h"
+#include "PictureResources.h"
+#include "PushButton.h"
+#include "RandomSet.h"
+#include "ResourcePictures.h"
+#include "SharedSelections.h"
+#include "TAnalyzerApp.h"
+#include "WindowSystem.h"
+
+#include <algorithm>
+#include <array>
+
+using platform::WindowStyle;
+
+namespace {
+
+constexpr const char* MainWindowTitle = "Tarnovelshire 'Pelk' Lottery Analyzer";
+constexpr platform::Rect WholeScreen{0, 0, 640, 480};
+
+// In creation order, which is also the order Tab moves the focus in.
+constexpr std::array<ButtonSpec, 11> MainWindowButtons = {{
+    {id_Frequency, "Frequency Analyses", 10, 260, 229, 35},
+    {id_Regression, "Regression Analyses", 30, 295, 229, 35},
+    {id_Conjunction, "Conjunction Analyses", 50, 330, 229, 35},
+    {id_Overdue, "'OVERDUE' Chart", 70, 365, 229, 35},
+    {id_FrequencyChart, "Frequency Chart", 90, 400, 229, 35},
+    {id_Patterns, "Patterns", 399, 260, 229, 35},
+    {id_Skipping, "Skipping Habit Table", 379, 295, 229, 35},
+    {id_Archives, "Archives and Trend Analyses", 359, 330, 229, 35},
+    {id_EnterData, "Enter New or Change Old Data", 339, 365, 229, 35},
+    {id_Random, "Random Generator", 319, 400, 229, 35},
+    {id_ExitProgram, "Exit Program", 259, 260, 120, 70},
+}};
+
+// The main-menu items that are grayed while an analysis window is open.
+constexpr std::array<int, 11> MainMenuItems = {
+    cm_About,        cm_HelpFrequency, cm_HelpRegression, cm_HelpConjunction, cm_HelpOverdue, cm_HelpChart,
+    cm_HelpPatterns, cm_HelpEntry,     cm_HelpArchives,   cm_HelpSkipping,    cm_HelpRandom};
+
+constexpr std::array<int, 8> NavigationItems = {cm_Back100,    cm_Back200,    cm_Back500,    cm_Back1000,
+                                                cm_Forward100, cm_Forward200, cm_Forward500, cm_Forward1000};
+
+constexpr int MenuStep(int command) {
+    constexpr int steps[] = {100, 200, 500, 1000};
+    return steps[command % 100 - 1];
+}
+
+bool IsDateWindow(int state) {
+    return state == 5 || state == 7 || state == 8;
+}
+
+// The date window's help item that its view grays: 1131, 1151 or 1161.
+int DateHelpItem(int dateWindowState) {
+    switch (dateWindowState) {
+    case 5:
+        return cm_HelpChartDate;
+    case 7:
+        return cm_HelpEntryDate;
+    default:
+        return cm_HelpArchiveDate;
+    }
+}
+
+} // namespace
+
+const TAnalyzerWindow::Entry TAnalyzerWindow::CommandTable[] = {
+    {cm_About, cm_About, &TAnalyzerWindow::ShowAbout},
+    {cm_Past208, cm_SinceFirst, &TAnalyzerWindow::SelectDrawsToTest},
+    {cm_HelpFrequency, cm_HelpRandom, &TAnalyzerWindow::ShowHelp},
+    {cm_HelpChartDate, cm_HelpChartView, &TAnalyzerWindow::ShowHelp},
+    {cm_HelpEntryDate, cm_HelpEntryView, &TAnalyzerWindow::ShowHelp},
+    {cm_HelpArchiveDate, cm_HelpTrendGraph, &TAnalyzerWindow::ShowHelp},
+    {cm_Back100, cm_Back1000, &TAnalyzerWindow::GoBack},
+    {cm_Forward100, cm_Forward1000, &TAnalyzerWindow::GoForward},
+    {cm_Number1, cm_Number35, &TAnalyzerWindow::SelectNumber},
+    {cm_RedrawCalendar, cm_ToggleEntryNumber, &TAnalyzerWindow::InternalRedraw},
+};
+
+const TAnalyzerWindow::Entry TAnalyzerWindow::ButtonTable[] = {
+    {id_Draws208, id_Draws13, &TAnalyzerWindow::SelectDrawWindow},
+    {id_Frequency, id_Random, &TAnalyzerWindow::OpenAnalysisWindow},
+    {id_ExitProgram, id_ExitProgram, &TAnalyzerWindow::ExitProgram},
+    {id_Exit, id_Exit, &TAnalyzerWindow::Exit},
+    {id_NumberDown, id_NumberDown, &TAnalyzerWindow::NumberDown},
+    {id_NumberUp, id_NumberUp, &TAnalyzerWindow::NumberUp},
+    {id_ExitView, id_ExitView, &TAnalyzerWindow::ExitView},
+    {id_Generate, id_Generate, &TAnalyzerWindow::Generate},
+    {id_View, id_View, &TAnalyzerWindow::View},
+    {id_BackOne, id_LastDraw, &TAnalyzerWindow::Navigate},
+};
+
+TAnalyzerWindow::TAnalyzerWindow(TAnalyzerApp& app)
+    : platform::Window(app.System(), nullptr, MainWindowTitle), m_app(app), Emblem(BitmapOf(EmblemBitmap())) {
+    CreateButtons(MainWindowButtons);
+    set_style(WindowStyle::Caption | WindowStyle::SystemMenu | WindowStyle::MinimizeBox);
+    set_frame(WholeScreen);
+    set_menu(*FindMenu("menum"));
+    Selections().WindowState = 0;
+    app.LoadHistory();
+    GenerateRandomSet(app.ClockSeed());
+    Selections().TestedNumber = 1;
+}
+
+TAnalyzerWindow::TAnalyzerWindow(TAnalyzerApp& app, TAnalyzerWindow& parent, std::string title,
+                                 int windowState, const char* menuName, std::span<const ButtonSpec> buttons)
+    : platform::Window(app.System(), &parent, std::move(title)), m_app(app) {
+    Selections().WindowState = static_cast<std::int16_t>(windowState);
+    CreateButtons(buttons);
+    set_style(WindowStyle::Caption);
+    set_frame(WholeScreen);
+    set_menu(*FindMenu(menuName));
+}
+
+TAnalyzerWindow::~TAnalyzerWindow() = default;
+
+void TAnalyzerWindow::CreateButtons(std::span<const ButtonSpec> buttons) {
+    for (const ButtonSpec& b : buttons)
+        add_button(b.id, b.caption, {b.x, b.y, b.x + b.width, b.y + b.height});
+}
+
+void TAnalyzerWindow::RepaintChartArea() {
+    invalidate(ChartArea, platform::Erase::No);
+}
+
+void TAnalyzerWindow::GrayMainMenu() {
+    for (int item : MainMenuItems)
+        m_app.MainWindow().menu()->set_enabled(item, false);
+}
+
+void TAnalyzerWindow::EnableMainMenu() {
+    for (int item : MainMenuItems)
+        m_app.MainWindow().menu()->set_enabled(item, true);
+}
+
+void TAnalyzerWindow::SendInternalCommand(int command) {
+    system().send_command(m_app.MainWindow(), command);
+}
+
+void TAnalyzerWindow::RedrawAfterSelection() {
+    if (Selections().WindowState == 9)
+        SendInternalCommand(cm_RedrawSkipping);
+    else
+        RepaintChartArea();
+}
+
+bool TAnalyzerWindow::Dispatch(std::span<const Entry> table, int number) {
+    for (const Entry& entry : table) {
+        if (number >= entry.first && number <= entry.last) {
+            (this->*entry.handler)(number);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TAnalyzerWindow::on_command(int command) {
+    return Dispatch(CommandTable, command);
+}
+
+bool TAnalyzerWindow::on_button(int id) {
+    return Dispatch(ButtonTable, id);
+}
+
+void TAnalyzerWindow::on_paint(platform::Canvas& canvas) {
+    if (Emblem)
+        DrawEmblem(canvas, 260, 40);
+}
+
+void TAnalyzerWindow::DrawEmblem(platform::Canvas& canvas, int x, int y) {
+    platform::Canvas memory(*Emblem);
+    canvas.bit_blt(x, y, Emblem->width(), Emblem->height(), memory, 0, 0);
+}
+
+void TAnalyzerWindow::on_destroy() {
+    Emblem.reset();
+}
+
+void TAnalyzerWindow::ShowAbout(int) {
+    m_app.ExecDialog(*this, "ABOUT");
+}
+
+void TAnalyzerWindow::ShowHelp(int command) {
+    m_app.ExecDialog(*this, HelpDialogFor(command));
+}
+
+void TAnalyzerWindow::SelectDrawsToTest(int command) {
+    Selections().DrawsToTest = static_cast<std::int16_t>(command - cm_Past208 + 1);
+    RedrawAfterSelection();
+}
+
+void TAnalyzerWindow::SelectNumber(int command) {
+    Selections().TestedNumber = static_cast<std::int16_t>(command - 600);
+    RedrawAfterSelection();
+}
+
+void TAnalyzerWindow::SelectDrawWindow(int id) {
+    Selections().DrawsToTest = static_cast<std::int16_t>(id - id_Draws208 + 1);
+    RepaintChartArea();
+}
+
+void TAnalyzerWindow::NumberDown(int) {
+    SharedSelections& s = Selections();
+    s.TestedNumber = s.TestedNumber > 1 ? static_cast<std::int16_t>(s.TestedNumber - 1) : std::int16_t{35};
+    RedrawAfterSelection();
+}
+
+void TAnalyzerWindow::NumberUp(int) {
+    SharedSelections& s = Selections();
+    s.TestedNumber = s.TestedNumber < 35 ? static_cast<std::int16_t>(s.TestedNumber + 1) : std::int16_t{1};
+    RedrawAfterSelection();
+}
+
+void TAnalyzerWindow::InternalRedraw(int command) {
+    switch (command) {
+    case cm_RedrawCalendar:
+        RedrawCalendar();
+        break;
+    case cm_RedrawPatterns:
+        RedrawPatterns();
+        break;
+    case cm_RedrawSkipping:
+        RedrawSkipping();
+        break;
+    case cm_ToggleEntryNumber:
+        ToggleEntryNumber();
+        break;
+    }
+}
+
+void TAnalyzerWindow::OpenAnalysisWindow(int id) {
+    if (Selections().WindowState != 0)
+        return;
+    const TAnalyzerApp::WindowFactory* factory = m_app.AnalysisWindowFor(id);
+    if (!factory)
+        return;
+    GrayMainMenu();
+    m_app.MakeWindow((*factory)(m_app, *this));
+}
+
+void TAnalyzerWindow::ExitProgram(int) {
+    if (Selections().WindowState == 0)
+        close();
+}
+
+void TAnalyzerWindow::Exit(int) {
+    if (Selections().WindowState >= 11)
+        return;
+    EnableMainMenu();
+    Selections().WindowState = 0;
+    close();
+}
+
+void TAnalyzerWindow::View(int) {
+    int state = Selections().WindowState;
+    if (!IsDateWindow(state))
+        return;
+    const TAnalyzerApp::WindowFactory* factory = m_app.ViewFor(state);
+    if (!factory)
+        return;
+    menu()->set_enabled(DateHelpItem(state), false);
+    if (state != 7)
+        for (int item : NavigationItems)
+            menu()->set_enabled(item, false);
+    m_app.MakeWindow((*factory)(m_app, *this));
+}
+
+void TAnalyzerWindow::ExitView(int) {
+    platform::Menu* dateMenu = parent()->menu();
+    for (int item : NavigationItems)
+        dateMenu->set_enabled(item, true);
+    SharedSelections& s = Selections();
+    constexpr std::array<std::pair<int, int>, 3> returns = {{{11, 5}, {12, 8}, {13, 7}}};
+    for (auto [view, dateWindow] : returns) {
+        if (s.WindowState == view) {
+            s.WindowState = static_cast<std::int16_t>(dateWindow);
+            dateMenu->set_enabled(DateHelpItem(dateWindow), true);
+            break;
+        }
+    }
+    close();
+}
+
+void TAnalyzerWindow::Generate(int) {
+    RepaintChartArea();
+    GenerateRandomSet(m_app.ClockSeed());
+}
+
+// Steps of the chart and archive windows over the whole archive, and of the entry window over the last 208
+// draws and the next one; the entry window keeps SelectedDraw in step with SelectedRecent.
+void TAnalyzerWindow::Navigate(int id) {
+    SharedSelections& s = Selections();
+    if (s.WindowState == 7) {
+        int drawCount = History().DrawCount();
+        int recent = s.SelectedRecent;
+        switch (id) {
+        case id_BackOne:
+            recent = recent > 1 ? recent - 1 : recent;
+            break;
+        case id_AheadOne:
+            recent = recent < 209 ? recent + 1 : recent;
+            break;
+        case id_BackEight:
+            recent = recent > 8 ? recent - 8 : 1;
+            break;
+        case id_AheadEight:
+            recent = recent < 202 ? recent + 8 : 209;
+            break;
+        case id_LastDraw:
+            recent = 208;
+            break;
+        }
+        s.SelectedRecent = static_cast<std::int16_t>(recent);
+        s.SelectedDraw = static_cast<std::int16_t>(drawCount - 209 + recent);
+    } else if (s.WindowState == 5 || s.WindowState == 8) {
+        int draw = s.SelectedDraw;
+        int last = s.DrawLimit - 1;
+        switch (id) {
+        case id_BackOne:
+            draw = draw > 0 ? draw - 1 : draw;
+            break;
+        case id_AheadOne:
+            draw = draw < last ? draw + 1 : draw;
+            break;
+        case id_BackEight:
+            draw = draw > 7 ? draw - 8 : 0;
+            break;
+        case id_AheadEight:
+            draw = draw < last - 7 ? draw + 8 : last;
+            break;
+        case id_FirstDraw:
+            draw = 0;
+            break;
+        case id_LastDraw:
+            draw = last;
+            break;
+        }
+        s.SelectedDraw = static_cast<std::int16_t>(draw);
+    } else {
+        return;
+    }
+    SendInternalCommand(cm_RedrawCalendar);
+}
+
+void TAnalyzerWindow::GoBack(int command) {
+    SharedSelections& s = Selections();
+    if (s.WindowState != 5 && s.WindowState != 8)
+        return;
+    int n = MenuStep(command);
+    s.SelectedDraw = static_cast<std::int16_t>(s.SelectedDraw >= n ? s.SelectedDraw - n : 0);
+    SendInternalCommand(cm_RedrawCalendar);
+}
+
+void TAnalyzerWindow::GoForward(int command) {
+    SharedSelections& s = Selections();
+    if (s.WindowState != 5 && s.WindowState != 8)
+        return;
+    int n = MenuStep(command);
+    s.SelectedDraw =
+        static_cast<std::int16_t>(s.SelectedDraw < s.DrawLimit - n ? s.SelectedDraw + n : s.DrawLimit - 1);
+    SendInternalCommand(cm_RedrawCalendar);
+}

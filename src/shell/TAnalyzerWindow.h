@@ -1,0 +1,98 @@
+#pragma once
+
+#include "Bitmap.h"
+#include "Rect.h"
+#include "Window.h"
+
+#include <optional>
+#include <span>
+#include <string>
+
+class TAnalyzerApp;
+
+// The picture area of the windows that repaint through it; their buttons stand in a row below it.
+inline constexpr platform::Rect ChartArea{3, 3, 637, 394};
+
+struct ButtonSpec {
+    int id;
+    const char* caption;
+    int x, y, width, height;
+};
+
+// The class of the main window and the base of every analysis window. It carries the one command table of
+// the system: every menu command, every button notification and the internal redraw commands are handled
+// here, in whichever window receives them, and each handler branches on WindowState where the same number
+// means different things in different windows. A derived window overrides on_button, on_command or
+// on_left_button_down for the few entries of its own and passes everything else on to this class.
+class TAnalyzerWindow : public platform::Window {
+  public:
+    // The main window: history loaded, the first random set drawn, WindowState 0, TestedNumber 1.
+    explicit TAnalyzerWindow(TAnalyzerApp& app);
+    ~TAnalyzerWindow() override;
+
+    TAnalyzerApp& App() const { return m_app; }
+
+    // Marks ChartArea for the next paint, without erasing: the paint routine clears what it draws over.
+    void RepaintChartArea();
+    // Grays, or enables again, the About and help items of the main window's menu.
+    void GrayMainMenu();
+    void EnableMainMenu();
+    // Sends an internal command to the main window; it reaches the front window's table and is handled
+    // before the call returns.
+    void SendInternalCommand(int command);
+    // The redraw after a new number or draws-to-test selection: the skipping table redraws itself at once,
+    // every other window repaints its chart area.
+    void RedrawAfterSelection();
+
+  protected:
+    // An analysis window: a 640 x 480 captioned pop-up owned by parent, with its buttons and menu.
+    TAnalyzerWindow(TAnalyzerApp& app, TAnalyzerWindow& parent, std::string title, int windowState,
+                    const char* menuName, std::span<const ButtonSpec> buttons);
+
+    void on_paint(platform::Canvas& canvas) override;
+    bool on_command(int command) override;
+    bool on_button(int id) override;
+    void on_destroy() override;
+
+    // The immediate redraws of the internal commands. Each draws its one part of the window on a canvas of
+    // its own; a window without that part has nothing to redraw.
+    virtual void RedrawCalendar() {}
+    virtual void RedrawPatterns() {}
+    virtual void RedrawSkipping() {}
+    virtual void ToggleEntryNumber() {}
+
+  private:
+    struct Entry {
+        int first;
+        int last;
+        void (TAnalyzerWindow::*handler)(int number);
+    };
+    static const Entry CommandTable[];
+    static const Entry ButtonTable[];
+    bool Dispatch(std::span<const Entry> table, int number);
+
+    void CreateButtons(std::span<const ButtonSpec> buttons);
+    void DrawEmblem(platform::Canvas& canvas, int x, int y);
+
+    // Handlers of the command table; each takes the command or button number it was reached by.
+    void ShowAbout(int command);
+    void ShowHelp(int command);
+    void SelectDrawsToTest(int command);
+    void SelectNumber(int command);
+    void GoBack(int command);
+    void GoForward(int command);
+    void InternalRedraw(int command);
+    void SelectDrawWindow(int id);
+    void OpenAnalysisWindow(int id);
+    void ExitProgram(int id);
+    void Exit(int id);
+    void NumberDown(int id);
+    void NumberUp(int id);
+    void ExitView(int id);
+    void Generate(int id);
+    void View(int id);
+    void Navigate(int id);
+
+    TAnalyzerApp& m_app;
+    std::optional<platform::Bitmap> Emblem;
+};
