@@ -1,0 +1,51 @@
+#include "ShellScript.h"
+
+#include "AnalysisWindows.h"
+#include "CommandNumbers.h"
+#include "Dialog.h"
+#include "HeadlessPresenter.h"
+#include "ScriptRunner.h"
+#include "TAnalyzerApp.h"
+#include "TAnalyzerWindow.h"
+#include "WindowSystem.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+
+ScriptOutcome RunShellScript(const std::string& script, const std::function<void(TAnalyzerApp&)>& prepare) {
+    Selections() = SharedSelections{};
+    Selections().WindowState = -1; // the main window must set every selection it owns
+    Selections().TestedNumber = 0;
+
+    ScriptOutcome outcome;
+    platform::HeadlessPresenter presenter;
+    presenter.set_fixed_time(platform::TimeOfDay{12, 0, 0, 0});
+    platform::WindowSystem system(presenter);
+    TAnalyzerApp app(system, "/nonexistent/pelk-analyzer/draws.csv", FaultReport::StandardError);
+    RegisterAnalysisWindows(app);
+    if (prepare)
+        prepare(app);
+    std::istringstream in(script);
+    platform::ScriptRunner runner(system, presenter, in, [&] {
+        StateProbe probe;
+        probe.selections = Selections();
+        probe.json = app.StateJson();
+        probe.mainMenuEnabled = app.MainWindow().menu()->is_enabled(cm_About);
+        for (int item = cm_HelpFrequency; item <= cm_HelpRandom; ++item)
+            EXPECT_EQ(app.MainWindow().menu()->is_enabled(item), probe.mainMenuEnabled) << item;
+        if (const platform::Dialog* dialog = system.open_dialog())
+            probe.dialog = dialog->title();
+        const platform::Window* front = system.front_window();
+        while (front && dynamic_cast<const platform::Dialog*>(front))
+            front = front->parent();
+        probe.front = front ? front->title() : "";
+        outcome.states.push_back(probe);
+        return probe.json;
+    });
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    outcome.status = app.Run();
+    outcome.errors = testing::internal::GetCapturedStderr();
+    testing::internal::GetCapturedStdout();
+    return outcome;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "SharedSelections.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class TAnalyzerApp;
+
+// What a `state` line of a script saw.
+struct StateProbe {
+    SharedSelections selections;
+    std::string front;
+    std::optional<std::string> dialog;
+    bool mainMenuEnabled = false; // About and the main window's help items
+    std::string json;
+};
+
+struct ScriptOutcome {
+    int status = -1;
+    std::string errors; // standard error of the run
+    std::vector<StateProbe> states;
+};
+
+// Runs a script on a fresh application with the built-in history and the analysis windows, headless.
+// `prepare` may register further windows before the main window is created.
+ScriptOutcome RunShellScript(const std::string& script,
+                             const std::function<void(TAnalyzerApp&)>& prepare = {});
