@@ -160,6 +160,8 @@ std::string ScriptRunner::run_line(std::string_view line) {
         if (!button)
             return "no button " + std::to_string(numbers[0]) + " in the front window";
         const Point center = button->screen_center();
+        if (!screen_rect.contains(center))
+            return "button " + std::to_string(numbers[0]) + " is off the screen";
         click(center.x, center.y);
         return {};
     }

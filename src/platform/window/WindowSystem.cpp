@@ -56,7 +56,7 @@ Window& WindowSystem::show(std::unique_ptr<Window> window) {
     m_windows.push_back(std::move(window));
     shown.m_visible.clear();
     update_visibility();
-    update_front();
+    set_active(&shown);
     return shown;
 }
 
@@ -116,10 +116,13 @@ void WindowSystem::destroy(Window& window) {
     auto owned = std::ranges::find_if(m_windows, [&](const auto& w) { return w.get() == &window; });
     m_closed.push_back(std::move(*owned));
     m_windows.erase(owned);
-    if (m_front == &window)
-        m_front = nullptr;
     update_visibility();
-    update_front();
+    if (m_active == &window) {
+        // As that system does, the owner takes over, unless it waits for a dialog of its own.
+        m_active = nullptr;
+        Window* owner = window.m_parent;
+        set_active(owner && owner->is_shown() && owner->is_enabled() ? owner : front_window());
+    }
     if (&window == m_main)
         m_main_closed = true;
 }
@@ -155,7 +158,7 @@ void WindowSystem::forget(Window& window) {
 void WindowSystem::activate(Window& window) {
     std::ranges::stable_partition(m_z, [&](Window* w) { return !is_within(w, window); });
     update_visibility();
-    update_front();
+    set_active(&window);
 }
 
 // Recomputes what each window shows of itself; whatever became visible is invalidated with erase, and the
@@ -208,21 +211,20 @@ void WindowSystem::expose(Window& window, const Region& exposed) {
     window.m_erase = true;
 }
 
-// The front window keeps the active caption and the focus; a window that stops being in front keeps the
-// focus it had for when it comes back.
-void WindowSystem::update_front() {
-    Window* front = front_window();
-    if (front == m_front)
+// The active window shows the active caption and takes the keyboard; the focus is in it. A window that
+// stops being active keeps the focus it had for when it comes back.
+void WindowSystem::set_active(Window* window) {
+    if (window == m_active)
         return;
-    if (m_front) {
-        const bool inside = m_focus && (m_focus == m_front || m_focus->m_parent == m_front);
-        m_front->m_saved_focus = inside && m_focus != m_front ? m_focus : nullptr;
-        invalidate_frame(*m_front);
+    if (m_active) {
+        const bool inside = m_focus && m_focus->m_control && m_focus->m_parent == m_active;
+        m_active->m_saved_focus = inside ? m_focus : nullptr;
+        invalidate_frame(*m_active);
     }
-    m_front = front;
-    if (front)
-        invalidate_frame(*front);
-    set_focus(front ? (front->m_saved_focus ? front->m_saved_focus : front) : nullptr);
+    m_active = window;
+    if (window)
+        invalidate_frame(*window);
+    set_focus(window ? (window->m_saved_focus ? window->m_saved_focus : window) : nullptr);
 }
 
 Window* WindowSystem::front_window() const {
@@ -325,7 +327,7 @@ void WindowSystem::paint(Window& window) {
         Canvas canvas(m_screen, {0, 0}, clip);
         const bool pressed =
             m_pointer == Pointer::PressingMinimize && m_pointer_window == &window && m_minimize_inside;
-        frame.draw(canvas, &window == m_front, m_menu.bar_highlight(window), pressed);
+        frame.draw(canvas, &window == m_active, m_menu.bar_highlight(window), pressed);
     }
     if (!window.m_invalid.is_empty())
         paint_client(window, client_visible(window));
@@ -391,6 +393,8 @@ int WindowSystem::run_modal(std::unique_ptr<Dialog> dialog) {
         m_presenter.present(m_screen);
         post_input(m_presenter.wait_event());
     }
+    if (running.is_shown())
+        running.end_dialog(ButtonCancel);
     return running.result();
 }
 
@@ -615,27 +619,27 @@ void WindowSystem::key_down(Key key, char character) {
         return;
     }
     m_alt_alone = false;
-    Window* front = front_window();
+    Window* active = m_active;
     if (key == Key::F4 && m_alt_held) {
         m_menu.cancel();
-        if (front && has_style(front->style(), WindowStyle::SystemMenu))
-            front->on_close();
+        if (active && has_style(active->style(), WindowStyle::SystemMenu))
+            active->on_close();
         return;
     }
     if (m_menu.is_active()) {
         m_menu.key_down(key, character);
         return;
     }
-    if (!front)
+    if (!active)
         return;
-    auto* focused = m_focus && m_focus->m_parent == front ? dynamic_cast<PushButton*>(m_focus) : nullptr;
-    auto* dialog = dynamic_cast<Dialog*>(front);
+    auto* focused = m_focus && m_focus->m_parent == active ? dynamic_cast<PushButton*>(m_focus) : nullptr;
+    auto* dialog = dynamic_cast<Dialog*>(active);
     switch (key) {
     case Key::F10:
-        m_menu.start_bar(*front, 0, false);
+        m_menu.start_bar(*active, 0, false);
         break;
     case Key::Tab:
-        focus_next_button(*front);
+        focus_next_button(*active);
         break;
     case Key::Space:
         if (focused) {
@@ -647,11 +651,11 @@ void WindowSystem::key_down(Key key, char character) {
         if (dialog && focused)
             click(*focused);
         else if (dialog)
-            front->on_button(ButtonOk);
+            active->on_button(ButtonOk);
         break;
     case Key::Escape:
         if (dialog)
-            front->on_button(ButtonCancel);
+            active->on_button(ButtonCancel);
         break;
     default:
         break;
@@ -666,8 +670,8 @@ void WindowSystem::key_up(Key key) {
             return;
         if (m_menu.is_active())
             m_menu.cancel();
-        else if (Window* front = front_window())
-            m_menu.start_bar(*front, 0, false);
+        else if (m_active)
+            m_menu.start_bar(*m_active, 0, false);
         return;
     }
     if (key == Key::Space && m_space_button) {

@@ -49,7 +49,7 @@ class WindowSystem {
     // when main was closed).
     int run(Window& main);
     // Shows the dialog over its owner, which takes no input meanwhile, and handles messages until the
-    // dialog ends. Returns its result (ButtonCancel when the run ended first).
+    // dialog ends. Returns its result; when the run ends first, the dialog is ended with ButtonCancel.
     int run_modal(std::unique_ptr<Dialog> dialog);
 
     // A command without source control, handled before the call returns: it goes to the window holding
@@ -64,6 +64,8 @@ class WindowSystem {
 
     // The topmost window that takes input: an open dialog is, its owner is not.
     Window* front_window() const;
+    // The window with the active caption, which takes the keyboard: the last one shown or clicked.
+    Window* active_window() const { return m_active; }
     // The topmost open dialog or message box, null when none is open.
     Dialog* open_dialog() const;
     Window* focus() const { return m_focus; }
@@ -116,7 +118,7 @@ class WindowSystem {
     void activate(Window& window);
     void update_visibility();
     void expose(Window& window, const Region& exposed);
-    void update_front();
+    void set_active(Window* window);
     Window* next_to_paint() const;
     void paint(Window& window);
     void paint_client(Window& window, Region clip);
@@ -136,7 +138,7 @@ class WindowSystem {
     std::deque<Message> m_queue;
     MenuTracker m_menu;
     Window* m_focus = nullptr;
-    Window* m_front = nullptr;
+    Window* m_active = nullptr;   // takes the keyboard; the focus is in it
     std::vector<Dialog*> m_modal; // innermost last
 
     Pointer m_pointer = Pointer::Idle;
