@@ -1,0 +1,153 @@
+// The headless script driving the demo window: its errors, and menus, dialogs and keys as a user uses them.
+#include "DemoScript.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ErrorCase {
+    const char* name;
+    const char* script;
+    const char* error;
+};
+
+class ScriptErrors : public testing::TestWithParam<ErrorCase> {};
+
+TEST_P(ScriptErrors, StopTheRunWithTheLineAndTheReason) {
+    const DemoOutcome run = run_demo_script(GetParam().script);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errors, std::string(GetParam().error) + "\n");
+    EXPECT_EQ(run.out, "") << "nothing after the failing line runs";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScriptErrors,
+    testing::Values(
+        ErrorCase{"UnknownCommand", "bogus\nstate\n", "script:1: unknown command 'bogus'"},
+        ErrorCase{"LinesCountCommentsAndBlanks", "# a comment\n\n  \nbutton 101\nclick 1\nstate\n",
+                  "script:5: click takes two numbers"},
+        ErrorCase{"NotANumber", "button 10x\nstate\n", "script:1: '10x' is not a number"},
+        ErrorCase{"TooManyNumbers", "button 101 102\nstate\n", "script:1: button takes one number"},
+        ErrorCase{"NoSuchButton", "button 999\nstate\n", "script:1: no button 999 in the front window"},
+        ErrorCase{"ButtonOfAWindowBehind", "menu 201\nbutton 101\nstate\n",
+                  "script:2: no button 101 in the front window"},
+        ErrorCase{"GrayedMenuItem", "menu 204\nstate\n", "script:1: menu item 204 is grayed"},
+        ErrorCase{"MissingMenuItem", "menu 999\nstate\n", "script:1: no menu item 999 in the front window"},
+        ErrorCase{"DialogHasNoMenu", "menu 201\nmenu 202\nstate\n",
+                  "script:2: no menu item 202 in the front window"},
+        ErrorCase{"UnknownKey", "key Shift\nstate\n", "script:1: unknown key 'Shift'"},
+        ErrorCase{"ClickOffTheScreen", "click 700 10\nstate\n", "script:1: 700 10 is outside the screen"},
+        ErrorCase{"DragOffTheScreen", "drag 10 10 10 480\nstate\n", "script:1: 10 480 is outside the screen"},
+        ErrorCase{"ShotWithoutFile", "shot\nstate\n", "script:1: shot takes a file name"},
+        ErrorCase{"StateWithArguments", "state now\n", "script:1: state takes no argument"}),
+    [](const testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });
+
+TEST(Script, EndsWithStatusZeroAfterPrintingEachState) {
+    const DemoOutcome run = run_demo_script("state\nbutton 101\nstate\n");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.out, "{\"front\":\"Platform Demo\",\"dialog\":null,\"count\":0,\"answer\":0}\n"
+                       "{\"front\":\"Platform Demo\",\"dialog\":null,\"count\":1,\"answer\":0}\n");
+}
+
+TEST(Script, AShotFileThatCannotBeWrittenIsAnError) {
+    const DemoOutcome run = run_demo_script("screen /nonexistent-folder/screen.png\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.errors.starts_with("script:1: ")) << run.errors;
+}
+
+struct StateCase {
+    const char* name;
+    const char* script;
+    const char* state; // the last state line
+};
+
+class ScriptSteps : public testing::TestWithParam<StateCase> {};
+
+TEST_P(ScriptSteps, LeaveTheDemoInTheExpectedState) {
+    const DemoOutcome run = run_demo_script(std::string(GetParam().script) + "state\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.out, std::string(GetParam().state) + "\n");
+}
+
+#define STATE(front, dialog, count, answer)                                                                  \
+    "{\"front\":" front ",\"dialog\":" dialog ",\"count\":" #count ",\"answer\":" #answer "}"
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScriptSteps,
+    testing::Values(
+        // Menus, by the script's menu command and by the keyboard.
+        StateCase{"MenuOpensNestedPopUps", "menu 206\nmenu 206\n", STATE("\"Platform Demo\"", "null", 2, 0)},
+        StateCase{"EnabledItemCanBeChosen", "menu 205\nmenu 204\n", STATE("\"Platform Demo\"", "null", 1, 0)},
+        StateCase{"AltArrowsAndReturn",
+                  "key Alt\nkey Down\nkey Up\nkey Return\nkey Down\nkey Down\nkey Return\n",
+                  STATE("\"Platform Demo\"", "null", 1, 0)},
+        StateCase{"ReturnOnAGrayedItemDoesNothing", "key F10\nkey Down\nkey Up\nkey Right\nkey Return\n",
+                  STATE("\"Platform Demo\"", "null", 0, 0)},
+        StateCase{"EscapeBacksOutLevelByLevel",
+                  "key F10\nkey Down\nkey Up\nkey Right\nkey Escape\nkey Escape\nkey Escape\nkey Return\n",
+                  STATE("\"Platform Demo\"", "null", 0, 0)},
+        StateCase{"LeftAndRightWalkTheBar", "key Alt\nkey Right\nkey Down\nkey Left\nkey Return\n",
+                  STATE("\"Demo Dialog\"", "\"Demo Dialog\"", 0, 0)},
+        StateCase{"ALetterPicksTheItem", "key Alt\nkey A\nkey Q\n",
+                  STATE("\"Question\"", "\"Question\"", 0, 0)},
+        StateCase{"AltAgainLeavesTheMenu", "key Alt\nkey Alt\nkey Down\nkey Return\n",
+                  STATE("\"Platform Demo\"", "null", 0, 0)},
+        StateCase{"AClickElsewhereClosesTheMenu", "key Alt\nkey Down\nclick 300 300\nkey Return\n",
+                  STATE("\"Platform Demo\"", "null", 0, 0)},
+        // Dialogs and message boxes.
+        StateCase{"DialogStaysOpen", "menu 201\n", STATE("\"Demo Dialog\"", "\"Demo Dialog\"", 0, 0)},
+        StateCase{"DialogEndsWithOk", "menu 201\nbutton 1\n", STATE("\"Platform Demo\"", "null", 0, 0)},
+        StateCase{"DialogEndsWithReturn", "menu 201\nkey Return\n", STATE("\"Platform Demo\"", "null", 0, 0)},
+        StateCase{"DialogEndsWithEscape", "menu 201\nkey Escape\n", STATE("\"Platform Demo\"", "null", 0, 0)},
+        StateCase{"DialogEndsWithAltF4", "menu 201\nkey Alt+F4\n", STATE("\"Platform Demo\"", "null", 0, 0)},
+        StateCase{"DialogClosedFromItsSystemMenu", "menu 201\nclick -2 -10\nkey Down\nkey Return\n",
+                  STATE("\"Platform Demo\"", "null", 0, 0)},
+        StateCase{"ButtonOpensTheDialogByAPostedCommand", "button 102\n",
+                  STATE("\"Demo Dialog\"", "\"Demo Dialog\"", 0, 0)},
+        StateCase{"QuestionAnsweredYes", "menu 203\nbutton 6\n", STATE("\"Platform Demo\"", "null", 0, 6)},
+        StateCase{"QuestionAnsweredNo", "menu 203\nbutton 7\n", STATE("\"Platform Demo\"", "null", 0, 7)},
+        StateCase{"ReturnPressesTheFocusedButton", "menu 203\nkey Tab\nkey Return\n",
+                  STATE("\"Platform Demo\"", "null", 0, 7)},
+        StateCase{"SpacePressesTheFocusedButton", "menu 203\nkey Tab\nkey Tab\nkey Space\n",
+                  STATE("\"Platform Demo\"", "null", 0, 6)},
+        StateCase{"EscapeCancelsTheQuestion", "menu 203\nkey Escape\n",
+                  STATE("\"Platform Demo\"", "null", 0, 2)},
+        // Windows, buttons and the keyboard.
+        StateCase{"TabAndSpaceClickAButton", "key Tab\nkey Space\nkey Space\n",
+                  STATE("\"Platform Demo\"", "null", 2, 0)},
+        StateCase{"OwnedWindowInFront", "button 103\n", STATE("\"Second Window\"", "null", 0, 0)},
+        StateCase{"CommandFromTheOwnedWindowReachesTheOwner", "button 103\nbutton 101\nbutton 101\n",
+                  STATE("\"Second Window\"", "null", 2, 0)},
+        StateCase{"NoSystemMenuNoAltF4", "button 103\nkey Alt+F4\n",
+                  STATE("\"Second Window\"", "null", 0, 0)},
+        StateCase{"OwnedWindowExits", "button 103\nbutton 104\n", STATE("\"Platform Demo\"", "null", 0, 0)},
+        StateCase{"ClickingTheOwnerLeavesTheOwnedInFront", "button 103\ndrag 320 10 420 110\nclick 10 10\n",
+                  STATE("\"Second Window\"", "null", 0, 0)}),
+    [](const testing::TestParamInfo<StateCase>& info) { return std::string(info.param.name); });
+
+struct EndCase {
+    const char* name;
+    const char* script;
+};
+
+class ScriptEnds : public testing::TestWithParam<EndCase> {};
+
+// Closing the main window ends the run with status 0; the lines after it are never read.
+TEST_P(ScriptEnds, WhenTheMainWindowCloses) {
+    const DemoOutcome run = run_demo_script(std::string(GetParam().script) + "state\nbogus\n");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.errors, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScriptEnds,
+    testing::Values(
+        EndCase{"ExitButton", "button 104\n"}, EndCase{"AltF4", "key Alt+F4\n"},
+        EndCase{"SystemMenuClose", "click 5 -30\nkey Up\nkey Return\n"},
+        // The owned window moved aside, a click on the main window's caption makes the main window active.
+        EndCase{"AltF4WithTheOwnedWindowOpen",
+                "button 103\ndrag 320 10 420 110\nclick -51 -129\nkey Alt+F4\n"}),
+    [](const testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
+
+} // namespace
