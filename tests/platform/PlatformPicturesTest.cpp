@@ -1,0 +1,105 @@
+// Golden pictures of the window system: the demo window with its menus, dialogs, message boxes and an
+// owned window, made by the headless script. They are compared pixel for pixel with
+// tests/golden/platform/NAME.png; PELK_UPDATE_GOLDENS=1 writes them instead (tools/make-goldens.sh).
+#include "DemoScript.h"
+#include "Png.h"
+#include "PushButton.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path golden_path(const std::string& name) {
+    return fs::path(PELK_SOURCE_DIR) / "tests" / "golden" / "platform" / (name + ".png");
+}
+
+fs::path made_folder() {
+    const fs::path folder = fs::temp_directory_path() / ("platform-pictures-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    return folder;
+}
+
+// Empty when the picture equals its golden; otherwise how it differs.
+std::string compare_with_golden(const fs::path& made_file, const std::string& name) {
+    const char* update = std::getenv("PELK_UPDATE_GOLDENS");
+    if (update && std::string(update) == "1") {
+        fs::create_directories(golden_path(name).parent_path());
+        fs::copy_file(made_file, golden_path(name), fs::copy_options::overwrite_existing);
+        return {};
+    }
+    std::string error;
+    const std::optional<platform::Bitmap> made = platform::read_png(made_file, error);
+    if (!made)
+        return "no picture made: " + error;
+    const std::optional<platform::Bitmap> golden = platform::read_png(golden_path(name), error);
+    if (!golden)
+        return "no golden picture: " + error;
+    if (made->width() != golden->width() || made->height() != golden->height())
+        return "made " + std::to_string(made->width()) + "x" + std::to_string(made->height()) + ", golden " +
+               std::to_string(golden->width()) + "x" + std::to_string(golden->height());
+    for (int y = 0; y < made->height(); ++y) {
+        for (int x = 0; x < made->width(); ++x) {
+            if (made->pixel(x, y) != golden->pixel(x, y))
+                return "first difference at (" + std::to_string(x) + ", " + std::to_string(y) + "); made " +
+                       made_file.string();
+        }
+    }
+    return {};
+}
+
+struct PictureCase {
+    const char* name;
+    const char* script; // the steps before the picture
+    const char* take;   // "screen", or "shot" for the front window's client area
+};
+
+class PlatformPictures : public testing::TestWithParam<PictureCase> {};
+
+TEST_P(PlatformPictures, EqualTheGoldenPicture) {
+    const PictureCase& c = GetParam();
+    const fs::path folder = made_folder();
+    const DemoOutcome run = run_demo_script(std::string(c.script) + c.take + " " + c.name + ".png\n", folder);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(compare_with_golden(folder / (std::string(c.name) + ".png"), c.name), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Demo, PlatformPictures,
+    testing::Values(PictureCase{"demo-main", "", "screen"},
+                    PictureCase{"demo-client-after-counts", "button 101\nbutton 101\n", "shot"},
+                    PictureCase{"demo-menu-nested-grayed", "key Alt\nkey Down\nkey Up\nkey Return\n",
+                                "screen"},
+                    PictureCase{"demo-menu-bar-highlight", "key F10\nkey Right\n", "screen"},
+                    PictureCase{"demo-menu-help-at-right", "key Alt\nkey Right\nkey Down\n", "screen"},
+                    PictureCase{"demo-system-menu", "click 5 -30\n", "screen"},
+                    PictureCase{"demo-dialog", "menu 201\n", "screen"},
+                    PictureCase{"demo-dialog-client", "menu 201\n", "shot"},
+                    PictureCase{"demo-message-box", "menu 202\n", "screen"},
+                    PictureCase{"demo-question-focus-on-no", "menu 203\nkey Tab\n", "screen"},
+                    PictureCase{"demo-owned-window-moved", "button 103\ndrag 320 10 420 110\n", "screen"}),
+    [](const testing::TestParamInfo<PictureCase>& info) {
+        std::string name = info.param.name;
+        std::erase(name, '-');
+        return name;
+    });
+
+// A button held down by the mouse, which no script line can show.
+TEST(PlatformPictures, PressedButton) {
+    platform::HeadlessPresenter presenter;
+    platform::WindowSystem system(presenter);
+    DemoWindow& window = system.show(std::make_unique<DemoWindow>(system));
+    const platform::Point center = window.button(DemoWindow::id_Dialog)->screen_center();
+    system.post_input(platform::InputEvent::mouse(platform::InputEventType::MouseDown, center.x, center.y));
+    system.process_pending();
+    const fs::path made = made_folder() / "demo-button-pressed.png";
+    ASSERT_EQ(platform::write_png(made, system.screen(), platform::Rect::from_size(140, 400, 200, 80)), "");
+    EXPECT_EQ(compare_with_golden(made, "demo-button-pressed"), "");
+}
+
+} // namespace
