@@ -166,6 +166,9 @@ TEST(DesktopEndToEnd, AClickInARealWindowShowsWhatTheHeadlessFaceShows) {
     close(display_pipe[0]);
     ASSERT_FALSE(display.empty()) << "Xvfb gave no display";
     setenv("DISPLAY", (":" + display).c_str(), 1);
+    // In a sanitizer build the X, D-Bus and GL libraries leave allocations behind at exit; the window
+    // system's own code is leak-checked in this process by the other tests.
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
 
     Child demo({PLATFORM_DEMO, "--scale", "1"});
     ASSERT_TRUE(demo.started());
