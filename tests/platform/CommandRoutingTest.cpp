@@ -262,3 +262,53 @@ TEST(CloseRequest, EndsTheDialogsThenClosesTheMainWindow) {
     EXPECT_EQ(result, ButtonCancel);
     EXPECT_EQ(desk.log, (Log{"main:button 1", "main:destroy"}));
 }
+
+namespace {
+
+struct MinimizeCountingPresenter : HeadlessPresenter {
+    int minimized = 0;
+    void minimize() override { ++minimized; }
+};
+
+struct MinimizeCase {
+    const char* name;
+    std::vector<InputEvent> input;
+    int minimized;
+};
+
+class Minimize : public testing::TestWithParam<MinimizeCase> {};
+
+// The main window's minimize box, and Minimize on its system menu, minimize the real window.
+TEST_P(Minimize, MinimizesTheRealWindow) {
+    MinimizeCountingPresenter presenter;
+    WindowSystem system(presenter);
+    Log log;
+    LoggingWindow& main = system.show(std::make_unique<LoggingWindow>(system, nullptr, "main", log));
+    main.set_style(WindowStyle::Caption | WindowStyle::SystemMenu | WindowStyle::MinimizeBox);
+    for (const InputEvent& event : GetParam().input)
+        system.post_input(event);
+    system.process_pending();
+    EXPECT_EQ(presenter.minimized, GetParam().minimized);
+    EXPECT_TRUE(main.is_shown());
+}
+
+// The minimize box is the square at the right end of the caption, x 621..638.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Minimize,
+    testing::Values(MinimizeCase{"BoxClicked",
+                                 {InputEvent::mouse(InputEventType::MouseDown, 630, 10),
+                                  InputEvent::mouse(InputEventType::MouseUp, 630, 10)},
+                                 1},
+                    MinimizeCase{"BoxPressedButReleasedOutside",
+                                 {InputEvent::mouse(InputEventType::MouseDown, 630, 10),
+                                  InputEvent::mouse(InputEventType::MouseMove, 600, 10),
+                                  InputEvent::mouse(InputEventType::MouseUp, 600, 10)},
+                                 0},
+                    MinimizeCase{"SystemMenu",
+                                 {InputEvent::mouse(InputEventType::MouseDown, 8, 8),
+                                  InputEvent::mouse(InputEventType::MouseUp, 8, 8),
+                                  InputEvent::key_down(Key::Down), InputEvent::key_down(Key::Return)},
+                                 1}),
+    [](const testing::TestParamInfo<MinimizeCase>& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -46,6 +46,9 @@ Point Window::client_origin() const {
 }
 
 void Window::set_menu(const MenuTemplate& menu) {
+    // Open pop-ups show the items of the menu being replaced.
+    if (m_system.m_menu.owner() == this)
+        m_system.m_menu.cancel();
     const Rect old = m_frame;
     m_menu.emplace(menu);
     m_system.frame_changed(*this, old);
