@@ -27,8 +27,6 @@ class DesktopPresenter : public Presenter {
     static Opened open(const std::string& title, int scale);
     ~DesktopPresenter() override;
 
-    int scale() const { return m_scale; }
-
     void present(const Bitmap& screen) override;
     InputEvent wait_event() override;
     void minimize() override;

@@ -33,7 +33,6 @@ class Window {
     // The owner of a pop-up window or the parent of a control: where unhandled commands go on to.
     Window* parent() const { return m_parent; }
     const std::string& title() const { return m_title; }
-    bool is_control() const { return m_control; }
     // On the screen: shown and not yet closed.
     bool is_shown() const { return m_shown && !m_closed; }
     // False while a modal dialog of this window is open.

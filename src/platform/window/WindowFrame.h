@@ -28,7 +28,6 @@ class WindowFrame {
     const Rect& caption() const { return m_caption; }
     const Rect& system_box() const { return m_system_box; }
     const Rect& minimize_box() const { return m_minimize_box; }
-    const Rect& menu_bar() const { return m_menu_bar; }
     // One rectangle per pop-up of the menu bar; those marked right-aligned stand at the bar's right end.
     const std::vector<Rect>& bar_items() const { return m_bar_items; }
 
