@@ -5,14 +5,12 @@
 #include "DrawHistory.h"
 #include "MenuResources.h"
 #include "PictureResources.h"
-#include "PushButton.h"
 #include "RandomSet.h"
 #include "ResourcePictures.h"
 #include "SharedSelections.h"
 #include "TAnalyzerApp.h"
 #include "WindowSystem.h"
 
-#include <algorithm>
 #include <array>
 
 using platform::WindowStyle;
