@@ -36,7 +36,20 @@ WindowSystem::WindowSystem(Presenter& presenter)
     : m_presenter(presenter), m_screen(screen_width, screen_height, system_colors::desktop),
       m_desktop_visible(screen_rect), m_menu(*this) {}
 
-WindowSystem::~WindowSystem() = default;
+// The windows still on the screen are freed first, while everything their destructors might ask about
+// still stands; none of them counts as on the screen any more.
+WindowSystem::~WindowSystem() {
+    m_menu.cancel();
+    m_queue.clear();
+    m_z.clear();
+    m_focus = nullptr;
+    m_active = nullptr;
+    std::vector<std::unique_ptr<Window>> windows = std::move(m_windows);
+    for (const std::unique_ptr<Window>& window : windows)
+        window->m_closed = true;
+    windows.clear();
+    m_closed.clear();
+}
 
 // ---- Windows on the screen ----
 
