@@ -10,7 +10,7 @@ namespace platform {
 
 namespace {
 
-constexpr int text_left = 16;    // room for a check mark, as the system leaves it
+constexpr int text_left = 16;    // room for a check mark
 constexpr int right_margin = 24; // room for the arrow of a nested pop-up
 constexpr int tab_gap = 16;
 

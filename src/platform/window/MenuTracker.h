@@ -14,7 +14,7 @@ class Window;
 class WindowSystem;
 
 // Menu mode: the highlighted item of a window's menu bar (or its system menu) and the chain of open
-// pop-ups, driven by the mouse and the keyboard as users of that system expect. A chosen item closes
+// pop-ups, driven by the mouse and the keyboard in the Windows 3.1 manner. A chosen item closes
 // everything; a menu command is then posted to the window, a system-menu item carried out.
 class MenuTracker {
   public:

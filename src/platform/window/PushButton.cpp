@@ -66,7 +66,7 @@ void PushButton::on_paint(Canvas& canvas) {
     canvas.text_out(x, y, title());
 
     if (system().focus() == this) {
-        // Every other pixel, as the focus rectangle of that system is drawn.
+        // A dotted focus rectangle: every other pixel.
         const Rect focus{std::max(3, x - 2), std::max(3, y), std::min(w - 3, x + text_width + 2),
                          std::min(h - 3, y + font.line_height())};
         for (int fx = focus.left; fx < focus.right; ++fx) {

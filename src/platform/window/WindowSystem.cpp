@@ -131,7 +131,7 @@ void WindowSystem::destroy(Window& window) {
     m_windows.erase(owned);
     update_visibility();
     if (m_active == &window) {
-        // As that system does, the owner takes over, unless it waits for a dialog of its own.
+        // The owner takes over, unless it waits for a dialog of its own.
         m_active = nullptr;
         Window* owner = window.m_parent;
         set_active(owner && owner->is_shown() && owner->is_enabled() ? owner : front_window());
