@@ -49,6 +49,17 @@ TEST(Script, EndsWithStatusZeroAfterPrintingEachState) {
                        "{\"front\":\"Platform Demo\",\"dialog\":null,\"count\":1,\"answer\":0}\n");
 }
 
+TEST(Script, StateWithoutACallbackIsAnError) {
+    platform::HeadlessPresenter presenter;
+    platform::WindowSystem system(presenter);
+    std::istringstream input("state\n");
+    platform::ScriptRunner runner(system, presenter, input, {});
+    platform::Window& window = system.show(std::make_unique<DemoWindow>(system));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(system.run(window), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "script:1: this program gives no state\n");
+}
+
 TEST(Script, AShotFileThatCannotBeWrittenIsAnError) {
     const DemoOutcome run = run_demo_script("screen /nonexistent-folder/screen.png\n");
     EXPECT_EQ(run.status, 1);

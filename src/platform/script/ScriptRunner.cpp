@@ -120,6 +120,8 @@ std::string ScriptRunner::run_line(std::string_view line) {
     if (command == "state") {
         if (words.size() != 1)
             return "state takes no argument";
+        if (!m_state)
+            return "this program gives no state";
         const std::string json = m_state();
         std::fwrite(json.data(), 1, json.size(), stdout);
         std::fputc('\n', stdout);
