@@ -15,19 +15,20 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 windows() { xdotool search --name "$title" 2>/dev/null | wc -l; }
-wait_for_window() {
-    for _ in $(seq 100); do
-        [ "$(windows)" -ge 1 ] && return 0
+# Waits up to 20 seconds, generous for a loaded machine, for that many windows.
+wait_for_windows() {
+    for _ in $(seq 200); do
+        [ "$(windows)" -eq "$1" ] && return 0
         sleep 0.1
     done
-    fail "no window appeared"
+    fail "$(windows) windows instead of $1"
 }
 
 data="$folder/draws.csv"
 "$analyzer" --data "$data" --scale 1 &
 pids+=($!)
 first=$!
-wait_for_window
+wait_for_windows 1
 
 output=$(timeout 20 "$analyzer" --data "$data" --scale 1 2>&1)
 status=$?
@@ -39,15 +40,16 @@ kill -0 "$first" 2>/dev/null || fail "the first copy is gone"
 # Another history file is another copy's business.
 "$analyzer" --data "$folder/other.csv" --scale 1 &
 pids+=($!)
-sleep 1
-[ "$(windows)" -eq 2 ] || fail "a copy on another history file did not start"
+wait_for_windows 2
 kill -9 "${pids[1]}"
+wait "${pids[1]}" 2>/dev/null
+wait_for_windows 1
 
 kill -9 "$first"
 wait "$first" 2>/dev/null
-for _ in $(seq 50); do [ "$(windows)" -eq 0 ] && break; sleep 0.1; done
+wait_for_windows 0
 
 "$analyzer" --data "$data" --scale 1 &
 pids+=($!)
-wait_for_window
+wait_for_windows 1
 echo "single instance: ok"
