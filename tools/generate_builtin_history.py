@@ -10,9 +10,12 @@ otherwise looks like the random draws of a 5-of-35 game:
 2. the drawings that a figure fixes outright are pinned: a skip table and the regression rows of number 1
    fix its drawings in the last 214 draws, a regression row of number 3 and one of number 6 fix where they
    fall in the latest 26 and 13 draws, and so on;
-3. every other draw starts as a random draw and single numbers are then swapped, keeping the pins, until
-   the counting figures hold (local search on a penalty of how far each figure is off);
-4. every figure is checked again with the analyses computed the way the program computes them, and the
+3. the overdue bars that are given come from how often their numbers were drawn in each of five blocks
+   of the recent draws; those block counts are chosen first, by how likely a random history is to show
+   them;
+4. every other draw starts as a random draw and single numbers are then swapped, keeping the pins, until
+   the counting figures and the block counts hold (local search on a penalty of how far each is off);
+5. every figure is checked again with the analyses computed the way the program computes them, and the
    draws are written as a history file.
 
 The result depends only on --seed. Python 3 standard library only.
@@ -603,6 +606,7 @@ def positions_with_sum(rng, allowed, drawings, total):
 
 
 def pinned_drawings(rng):
+    """The pins of every drawing that a figure fixes outright, and number 1's recent draws."""
     pins = Pins()
 
     # Number 1: its drawings since draw 404, and none in the first five draws.
@@ -624,7 +628,7 @@ def pinned_drawings(rng):
     pins.pattern(6, first13, LATEST, [first13 + j - 1 for j in chosen])
 
     # Number 25: its only skip in the latest 13 draws is the open run, so it was last drawn that long ago.
-    (run, _), = SKIP_TABLES[(25, 13)].items()
+    run = next(iter(SKIP_TABLES[(25, 13)]))
     pins.pattern(25, LATEST - run, LATEST, [LATEST - run])
 
     # Number 7: drawn once in the latest 13 draws, in the latest.
@@ -649,7 +653,7 @@ class Counts:
         self.total = [0] * 36
         self.first_seven = [0] * 36
         self.blocks = [[0] * 36 for _ in range(6)]
-        self.windows = {length: [0] * 36 for length in SELECTION_OF_LENGTH}
+        self.windows = {length: [0] * 36 for length in FREQUENCY_EXTREMES}
         self.pair_with_one = [0] * 36
         self.seen = {}
         self.repeats = 0
