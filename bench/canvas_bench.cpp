@@ -4,11 +4,11 @@
 #include "Bitmap.h"
 #include "Canvas.h"
 #include "Png.h"
+#include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -137,37 +137,13 @@ void BM_PngEncodeChart(benchmark::State& state) {
 }
 BENCHMARK(BM_PngEncodeChart);
 
-// Prints the usual table, then every benchmark's time per iteration as a multiple of the baseline's.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const auto baseline = m_times.find(baseline_name);
-        if (baseline == m_times.end() || baseline->second <= 0)
-            return;
-        std::printf("\nTime per iteration as a ratio to %s:\n", baseline_name);
-        for (const auto& [name, time] : m_times)
-            std::printf("  %-28s %8.2f\n", name.c_str(), time / baseline->second);
-    }
-
-  private:
-    std::map<std::string, double> m_times;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    RatioReporter reporter;
+    RatioReporter reporter(baseline_name);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
