@@ -1,0 +1,81 @@
+#pragma once
+
+// What the desktop end-to-end tests need to run a program in a real window: processes of their own, a
+// virtual X server (Xvfb), and the window's pixels read back with xwd.
+#include "Bitmap.h"
+#include "Rect.h"
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace test_support {
+
+// A process the test started; it is ended when the test is done with it.
+class Child {
+  public:
+    explicit Child(const std::vector<std::string>& command);
+    ~Child();
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    bool started() const { return m_pid > 0; }
+    // The exit status once it has ended within the time given; 128 + the signal when a signal ended it.
+    std::optional<int> wait_for_exit(std::chrono::milliseconds limit);
+
+  private:
+    pid_t m_pid = -1;
+    std::optional<int> m_status;
+};
+
+// What a shell command prints on standard output, empty when it fails.
+std::string output_of(const std::string& command);
+
+// The word quoted for the shell.
+std::string shell_quoted(const std::string& word);
+
+bool have(const char* program);
+
+// An xwd dump of a 24-bit TrueColor window as a bitmap; nothing when it is not one.
+std::optional<platform::Bitmap> read_xwd(const std::string& data);
+
+// How many pixels of two bitmaps differ; all of them when the sizes differ.
+int pixels_differing(const platform::Bitmap& a, const platform::Bitmap& b);
+
+// A virtual X server of 640 x 480 pixels in 24-bit colour for as long as this lives. DISPLAY points to it
+// meanwhile, so that the programs the test starts show their windows there.
+class XDisplay {
+  public:
+    XDisplay();
+    ~XDisplay();
+    XDisplay(const XDisplay&) = delete;
+    XDisplay& operator=(const XDisplay&) = delete;
+
+    // Empty when the server did not start.
+    const std::string& name() const { return m_name; }
+
+    // The id of a window whose name matches the regular expression, once one appears within the time
+    // given; empty when none does.
+    std::string wait_for_window(const std::string& name_pattern, std::chrono::seconds limit) const;
+    // The window's pixels, or nothing when xwd cannot read them (e.g. the window is not mapped yet).
+    std::optional<platform::Bitmap> picture_of(const std::string& window) const;
+    // Polls the window until it shows the expected picture or the time is up; returns the last picture.
+    std::optional<platform::Bitmap> wait_for_picture(const std::string& window,
+                                                     const platform::Bitmap& expected,
+                                                     std::chrono::seconds limit) const;
+    // A left click at a point of the window.
+    bool click(const std::string& window, platform::Point point) const;
+    // What a window manager sends when the user clicks the close button of the window's frame: a
+    // WM_DELETE_WINDOW client message, if the window says among its WM_PROTOCOLS that it takes one.
+    bool send_close_request(const std::string& window) const;
+
+  private:
+    std::optional<Child> m_server;
+    std::string m_name;
+    std::optional<std::string> m_previous_display;
+    std::optional<std::string> m_previous_asan_options;
+};
+
+} // namespace test_support
