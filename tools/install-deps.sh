@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libsdl2-dev libpng-dev
-          xvfb xauth xdotool x11-apps)
+          libx11-dev xvfb xauth xdotool x11-apps)
 
 missing=()
 for p in "${packages[@]}"; do
