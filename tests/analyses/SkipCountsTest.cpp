@@ -1,0 +1,102 @@
+#include "SkipCounts.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// "skip:count" for every skip length counted.
+std::string TallyText(const SkipCounts& counts) {
+    std::string text;
+    for (int g = 0; g <= LongestSkip; ++g)
+        if (counts[g] != 0)
+            text += (text.empty() ? "" : " ") + std::to_string(g) + ":" + std::to_string(counts[g]);
+    return text;
+}
+
+class SkipCountsOfBuiltInHistory : public ::testing::Test {
+  protected:
+    void SetUp() override { m_history.LoadHistory(); }
+    DrawHistory m_history;
+};
+
+TEST_F(SkipCountsOfBuiltInHistory, SpansOfTheSelections) {
+    const int spans[] = {208, 104, 52, 26, 13, 617};
+    for (int s = 1; s <= 6; ++s)
+        EXPECT_EQ(SkipSpan(m_history, s), spans[s - 1]) << s;
+}
+
+struct SkipCase {
+    int number;
+    int drawsToTest;
+    const char* tally;
+};
+
+TEST_F(SkipCountsOfBuiltInHistory, TalliesOfChosenNumbers) {
+    const SkipCase cases[] = {
+        // Not drawn in the last 13 draws: only its open run counts.
+        {25, 5, "15:1"},
+        {1, 1, "0:4 1:5 2:2 3:2 4:1 6:3 7:2 12:1 14:1 19:1 20:1 21:1 24:1 27:1"},
+        // Drawn in draws 601, 616 and 617, the latest: skips of 14 and 0, and no open run.
+        {21, 5, "0:1 14:1"},
+    };
+    for (const SkipCase& c : cases)
+        EXPECT_EQ(TallyText(ComputeSkipCounts(m_history, c.number, SkipSpan(m_history, c.drawsToTest))),
+                  c.tally)
+            << "number " << c.number << ", selection " << c.drawsToTest;
+}
+
+// The counts add up to the drawings in the span, plus the open run once when the latest draw lacks the
+// number; with selection 6 the drawing of the first draw (2 3 8 10 27) is not among them.
+TEST_F(SkipCountsOfBuiltInHistory, CountsAddUpToTheDrawingsInTheSpanAndTheOpenRun) {
+    const int latest = m_history.DrawCount() - 1;
+    for (int s = 1; s <= 6; ++s) {
+        const int span = SkipSpan(m_history, s);
+        for (int n = 1; n <= 35; ++n) {
+            int expected = m_history.ArchiveDraw(latest).contains(n) ? 0 : 1;
+            for (int k = latest - span + 1; k <= latest; ++k)
+                expected += m_history.ArchiveDraw(k).contains(n);
+            int total = 0;
+            for (auto count : ComputeSkipCounts(m_history, n, span))
+                total += count;
+            EXPECT_EQ(total, expected) << "selection " << s << ", number " << n;
+        }
+    }
+}
+
+// A history of 300 draws of 1 2 3 4 5 in which three numbers take the place of 5 now and then, for skips
+// that the built-in history has none of.
+class SkipCountsOfLongGaps : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::vector<Draw> archive(300, Draw{{1, 2, 3, 4, 5}});
+        for (int k : {0, 150, 250})
+            archive[k].numbers[4] = 35;
+        for (int k : {98, 197})
+            archive[k].numbers[4] = 33;
+        m_history.RebuildFromArchive(archive);
+    }
+    DrawHistory m_history;
+};
+
+TEST_F(SkipCountsOfLongGaps, LongSkipsShareTheLastCell) {
+    EXPECT_EQ(SkipSpan(m_history, 6), 299); // the span follows the length of the history
+    const SkipCase cases[] = {
+        // Skips of 150 and 99 draws, the open run of 49; the drawing of draw 0 only starts the first skip.
+        {35, 6, "49:1 99:2"},
+        {35, 1, "49:1 99:2"},
+        // The first drawing ever skips every draw before it: 98, and again 98 draws to the next.
+        {33, 6, "98:2 99:1"},
+        // Never drawn: the whole history is its open run.
+        {34, 5, "99:1"},
+        {1, 6, "0:299"},
+    };
+    for (const SkipCase& c : cases)
+        EXPECT_EQ(TallyText(ComputeSkipCounts(m_history, c.number, SkipSpan(m_history, c.drawsToTest))),
+                  c.tally)
+            << "number " << c.number << ", selection " << c.drawsToTest;
+}
+
+} // namespace
