@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HistoryLock.h"
 #include "HistorySource.h"
 #include "RandomSet.h"
 
@@ -7,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -45,6 +47,11 @@ class TAnalyzerApp {
     // otherwise.
     void LoadHistory();
     const HistorySource& Source() const { return m_source; }
+    // Why this run may not write the history file now, or nothing when it may. A file that was bad at
+    // start is never overwritten, and only the holder of the file's lock writes it: the desktop face holds
+    // the lock for its whole run (main.cpp takes it before the application exists), a headless run takes
+    // it into `lock` for the time of its write and gives way while another copy holds it.
+    std::optional<std::string> WriteRefusal(std::optional<HistoryLock>& lock) const;
 
     void MakeWindow(std::unique_ptr<TAnalyzerWindow> window);
     // Runs the dialog template of that name modally over owner; returns its result.
