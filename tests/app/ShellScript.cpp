@@ -12,7 +12,8 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
-ScriptOutcome RunShellScript(const std::string& script, const std::function<void(TAnalyzerApp&)>& prepare) {
+ScriptOutcome RunShellScript(const std::string& script, const std::function<void(TAnalyzerApp&)>& prepare,
+                             const std::filesystem::path& historyFile) {
     Selections() = SharedSelections{};
     Selections().WindowState = -1; // the main window must set every selection it owns
     Selections().TestedNumber = 0;
@@ -21,7 +22,7 @@ ScriptOutcome RunShellScript(const std::string& script, const std::function<void
     platform::HeadlessPresenter presenter;
     presenter.set_fixed_time(platform::TimeOfDay{12, 0, 0, 0});
     platform::WindowSystem system(presenter);
-    TAnalyzerApp app(system, "/nonexistent/pelk-analyzer/draws.csv", FaultReport::StandardError);
+    TAnalyzerApp app(system, historyFile, FaultReport::StandardError);
     RegisterAnalysisWindows(app);
     if (prepare)
         prepare(app);

@@ -2,6 +2,7 @@
 
 #include "SharedSelections.h"
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,7 +25,9 @@ struct ScriptOutcome {
     std::vector<StateProbe> states;
 };
 
-// Runs a script on a fresh application with the built-in history and the analysis windows, headless.
-// `prepare` may register further windows before the main window is created.
-ScriptOutcome RunShellScript(const std::string& script,
-                             const std::function<void(TAnalyzerApp&)>& prepare = {});
+// Runs a script on a fresh application with the analysis windows, headless, on the history file given (by
+// default one that does not exist, so the built-in history). `prepare` may register further windows before
+// the main window is created.
+ScriptOutcome
+RunShellScript(const std::string& script, const std::function<void(TAnalyzerApp&)>& prepare = {},
+               const std::filesystem::path& historyFile = "/nonexistent/pelk-analyzer/draws.csv");
