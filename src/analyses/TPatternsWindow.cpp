@@ -1,0 +1,83 @@
+#include "TPatternsWindow.h"
+
+#include "CommandNumbers.h"
+#include "DrawHistory.h"
+#include "DrawingPrimitives.h"
+#include "NumberText.h"
+#include "PaletteColours.h"
+#include "SharedSelections.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array<ButtonSpec, 1> PatternsButtons = {{
+    {id_Exit, "Exit", 7, 395, 625, 40},
+}};
+
+constexpr platform::Color Violet{127, 0, 255};
+
+// The click band of number n is y = 9n + 25 .. 9n + 33: the rows' bands together cover these lines.
+constexpr int FirstBandY = 34;
+constexpr int LastBandY = 348;
+constexpr int BandHeight = 9;
+
+constexpr int ColumnX(int recentIndex) {
+    return 3 * recentIndex + 5;
+}
+
+constexpr int MarkTop(int number) {
+    return 9 * number + 28;
+}
+
+} // namespace
+
+TPatternsWindow::TPatternsWindow(TAnalyzerApp& app, TAnalyzerWindow& parent)
+    : TAnalyzerWindow(app, parent, "Patterns", 6, "menu6", PatternsButtons) {
+    Selections().LastClickY = -1;
+    Selections().DrawsToTest = 1;
+}
+
+void TPatternsWindow::on_paint(platform::Canvas& canvas) {
+    canvas.set_background_color(LightGrey);
+    DrawFrame(canvas, 1, 1, 636, 438, 3, Violet);
+    for (int k = 1; k <= RingSize; ++k)
+        DrawLine(canvas, ColumnX(k), 357, ColumnX(k), 363, LineStyle::Solid, 1, DarkRed);
+    canvas.set_text_color(DarkBlue);
+    canvas.text_out(7, 370, "<-208 Draws Back");
+    canvas.text_out(569, 370, "Present->");
+    canvas.set_text_color(Blue);
+    canvas.text_out(260, 370, "Past 208 Draws");
+    canvas.set_text_color(DarkRed);
+    canvas.text_out(480, 10, "Indicated Number:");
+    RedrawPatterns();
+}
+
+// The click waits in LastClickY for the redraw to apply it; a click outside the grid's bands is left there
+// unapplied, so no later repaint takes it up either.
+void TPatternsWindow::on_left_button_down(int x, int y) {
+    Selections().LastClickX = static_cast<std::int16_t>(x);
+    Selections().LastClickY = static_cast<std::int16_t>(y);
+    if (y >= FirstBandY && y <= LastBandY)
+        SendInternalCommand(cm_RedrawPatterns);
+}
+
+void TPatternsWindow::RedrawPatterns() {
+    platform::Canvas drawing = canvas();
+    drawing.set_background_color(LightGrey);
+    SharedSelections& s = Selections();
+    if (s.LastClickY >= FirstBandY && s.LastClickY <= LastBandY) {
+        s.TestedNumber = static_cast<std::int16_t>((s.LastClickY - FirstBandY) / BandHeight + 1);
+        s.LastClickY = -1;
+    }
+    drawing.set_text_color(Yellow);
+    drawing.text_out(604, 10, NumberText(s.TestedNumber, 2) + " ");
+    // Every mark is drawn again, so the marks of the number indicated before turn purple.
+    for (int k = 1; k <= RingSize; ++k) {
+        for (int position = 1; position <= NumbersPerDraw; ++position) {
+            const int n = History().RecentNumber(k, position);
+            FillBox(drawing, ColumnX(k), MarkTop(n), ColumnX(k) + 1, MarkTop(n) + 6, 1,
+                    n == s.TestedNumber ? Yellow : Purple);
+        }
+    }
+}

@@ -1,0 +1,40 @@
+// Golden pictures of the patterns window over the built-in history.
+
+#include "CommandNumbers.h"
+#include "GoldenPictures.h"
+#include "ShellScript.h"
+#include "TAnalyzerApp.h"
+#include "TPatternsWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+void RegisterPatterns(TAnalyzerApp& app) {
+    app.RegisterAnalysisWindow(id_Patterns, [](TAnalyzerApp& a, TAnalyzerWindow& parent) {
+        return std::make_unique<TPatternsWindow>(a, parent);
+    });
+}
+
+TEST(PatternsPictures, MarksOfTheIndicatedNumber) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"patterns-1", "button 1005\n"},
+        // Clicking the row of the number already indicated changes nothing that shows.
+        {"patterns-1", "button 1005\nclick 300 40\n"},
+        // Row 6 between two marks: its marks turn yellow, number 1's purple again.
+        {"patterns-6-after-click", "button 1005\nclick 301 80\n"},
+        // A click above the grid is never applied, not even by the repaint after the help covered it.
+        {"patterns-6-after-click", "button 1005\nclick 301 80\nclick 300 20\nmenu 114\nbutton 1\n"},
+    };
+    for (auto [name, script] : cases) {
+        SCOPED_TRACE(script);
+        std::string made = MadePicturePath(name);
+        ScriptOutcome run = RunShellScript(std::string(script) + "shot " + made + "\n", RegisterPatterns);
+        ASSERT_EQ(run.status, 0) << run.errors;
+        EXPECT_EQ(CompareWithGolden(made, name), "");
+    }
+}
+
+} // namespace
