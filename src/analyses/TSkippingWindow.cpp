@@ -1,0 +1,90 @@
+#include "TSkippingWindow.h"
+
+#include "CommandNumbers.h"
+#include "DrawingPrimitives.h"
+#include "NumberText.h"
+#include "PaletteColours.h"
+#include "SharedSelections.h"
+#include "SkipCounts.h"
+
+#include <array>
+#include <string>
+
+namespace {
+
+constexpr std::array<ButtonSpec, 3> SkippingButtons = {{
+    {id_NumberDown, "Number DN", 7, 395, 208, 40},
+    {id_NumberUp, "Number UP", 215, 395, 208, 40},
+    {id_Exit, "Exit", 423, 395, 209, 40},
+}};
+
+constexpr int SinceFirst = 6;
+
+// Padded with blanks so that each covers the longest of the others in place.
+constexpr std::array<const char*, 7> SpanCaptions = {
+    "",
+    "        Past 208 draws                  ",
+    "        Past 104 draws                  ",
+    "         Past 52 draws                   ",
+    "         Past 26 draws                   ",
+    "         Past 13 draws                   ",
+    "  Draws since March 28, 1991",
+};
+
+} // namespace
+
+TSkippingWindow::TSkippingWindow(TAnalyzerApp& app, TAnalyzerWindow& parent)
+    : TAnalyzerWindow(app, parent, "Skipping Habit Table", 9, "menu9", SkippingButtons) {
+    Selections().DrawsToTest = 1;
+}
+
+void TSkippingWindow::on_paint(platform::Canvas& canvas) {
+    canvas.set_background_color(LightGrey);
+    DrawFrame(canvas, 1, 1, 636, 438, 3, Red);
+    canvas.set_text_color(Black);
+    for (int j = 0; j <= 9; ++j)
+        canvas.text_out(156 + 40 * j, 40, std::to_string(j));
+    for (int j = 1; j <= 9; ++j) {
+        canvas.text_out(111, 70 + 30 * j, std::to_string(10 * j));
+        DrawLine(canvas, 102, 63 + 30 * j, 536, 63 + 30 * j, LineStyle::Solid, 2, Blue);
+        DrawLine(canvas, 139 + 40 * j, 36, 139 + 40 * j, 360, LineStyle::Solid, 2, Blue);
+    }
+    DrawLine(canvas, 98, 32, 539, 32, LineStyle::Solid, 5, Red);
+    DrawLine(canvas, 98, 62, 539, 62, LineStyle::Solid, 5, Red);
+    DrawLine(canvas, 98, 363, 539, 363, LineStyle::Solid, 5, Red);
+    DrawLine(canvas, 98, 35, 98, 363, LineStyle::Solid, 5, Red);
+    DrawLine(canvas, 138, 35, 138, 363, LineStyle::Solid, 5, Red);
+    DrawLine(canvas, 539, 35, 539, 363, LineStyle::Solid, 5, Red);
+    canvas.set_text_color(DarkBlue);
+    canvas.text_out(500, 7, "Tested Number:");
+    RedrawSkipping();
+}
+
+void TSkippingWindow::RedrawSkipping() {
+    platform::Canvas drawing = canvas();
+    drawing.set_background_color(LightGrey);
+    const SharedSelections& s = Selections();
+    const SkipCounts counts =
+        ComputeSkipCounts(History(), s.TestedNumber, SkipSpan(History(), s.DrawsToTest));
+
+    drawing.set_text_color(Yellow);
+    drawing.text_out(610, 7, NumberText(s.TestedNumber, 2) + "  ");
+
+    drawing.set_text_color(Purple);
+    for (int r = 0; r <= 9; ++r) {
+        for (int u = 0; u <= 9; ++u) {
+            const int x = 147 + 40 * u;
+            FillBox(drawing, x, 73 + 30 * r, 172 + 40 * u, 83 + 30 * r, 1, LightGrey);
+            if (const int count = counts[10 * r + u]; count > 0)
+                drawing.text_out(x, 70 + 30 * r, NumberText(count, 3));
+        }
+    }
+
+    drawing.set_text_color(Blue);
+    drawing.text_out(200, 7, "          ");
+    drawing.text_out(240, 7, SpanCaptions[s.DrawsToTest]);
+    if (s.DrawsToTest == SinceFirst) {
+        drawing.set_text_color(Yellow);
+        drawing.text_out(200, 7, std::to_string(History().DrawCount()));
+    }
+}

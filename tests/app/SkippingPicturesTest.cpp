@@ -1,0 +1,38 @@
+// Golden pictures of the skipping habit table over the built-in history.
+
+#include "CommandNumbers.h"
+#include "GoldenPictures.h"
+#include "ShellScript.h"
+#include "TAnalyzerApp.h"
+#include "TSkippingWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+void RegisterSkipping(TAnalyzerApp& app) {
+    app.RegisterAnalysisWindow(id_Skipping, [](TAnalyzerApp& a, TAnalyzerWindow& parent) {
+        return std::make_unique<TSkippingWindow>(a, parent);
+    });
+}
+
+TEST(SkippingPictures, CountsOfTheTestedNumber) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"skipping-1-208", "button 1008\n"},
+        {"skipping-25-13", "button 1008\nmenu 625\nmenu 105\n"},
+        {"skipping-1-since-first", "button 1008\nmenu 106\n"},
+        // Redrawn in place from other counts, number and caption, the table is the one painted at start.
+        {"skipping-1-208", "button 1008\nmenu 106\nmenu 625\nmenu 105\nmenu 601\nmenu 101\n"},
+    };
+    for (auto [name, script] : cases) {
+        SCOPED_TRACE(script);
+        std::string made = MadePicturePath(name);
+        ScriptOutcome run = RunShellScript(std::string(script) + "shot " + made + "\n", RegisterSkipping);
+        ASSERT_EQ(run.status, 0) << run.errors;
+        EXPECT_EQ(CompareWithGolden(made, name), "");
+    }
+}
+
+} // namespace
