@@ -91,15 +91,15 @@ void TAnalyzerApp::ReportHistoryFault() {
 
 std::optional<std::string> TAnalyzerApp::WriteRefusal(std::optional<HistoryLock>& lock) const {
     if (m_source.fault)
-        return "The history file is bad, and a bad file is never overwritten:\n" + *m_source.fault +
-               "\nFix the file and start the analyzer again to save.";
+        return "A bad history file is never overwritten (" + *m_source.fault +
+               "). Fix it and start the analyzer again to save.";
     // The face that reports through message boxes is the desktop face, which holds the lock already.
     if (m_faultReport == FaultReport::MessageBox)
         return std::nullopt;
     lock.emplace(m_source.file);
     if (lock->state() == HistoryLock::State::InUse)
         return m_source.file.string() +
-               " is in use by another running analyzer; this run may read it but not write it.";
+               " is in use by another running analyzer, so this run may not write it.";
     return std::nullopt;
 }
 
