@@ -15,7 +15,7 @@ void CountSkip(SkipCounts& counts, int gap) {
 } // namespace
 
 int SkipSpan(const DrawHistory& history, int drawsToTest) {
-    if (drawsToTest == 6)
+    if (drawsToTest == SinceFirstDraw)
         return LatestDrawIndex(history);
     return history.WindowLengthTable(drawsToTest);
 }

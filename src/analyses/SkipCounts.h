@@ -10,6 +10,9 @@ using SkipCounts = std::array<std::int16_t, 100>;
 
 inline constexpr int LongestSkip = 99;
 
+// The draws-to-test selection of every draw since the first.
+inline constexpr int SinceFirstDraw = 6;
+
 // How many of the latest draws have their drawings counted for a draws-to-test selection: 208, 104, 52, 26
 // or 13 for 1..5, and for 6 every draw after the first, which only starts the first skip.
 int SkipSpan(const DrawHistory& history, int drawsToTest);

@@ -18,8 +18,6 @@ constexpr std::array<ButtonSpec, 3> SkippingButtons = {{
     {id_Exit, "Exit", 423, 395, 209, 40},
 }};
 
-constexpr int SinceFirst = 6;
-
 // Padded with blanks so that each covers the longest of the others in place.
 constexpr std::array<const char*, 7> SpanCaptions = {
     "",
@@ -83,7 +81,7 @@ void TSkippingWindow::RedrawSkipping() {
     drawing.set_text_color(Blue);
     drawing.text_out(200, 7, "          ");
     drawing.text_out(240, 7, SpanCaptions[s.DrawsToTest]);
-    if (s.DrawsToTest == SinceFirst) {
+    if (s.DrawsToTest == SinceFirstDraw) {
         drawing.set_text_color(Yellow);
         drawing.text_out(200, 7, std::to_string(History().DrawCount()));
     }
