@@ -1,0 +1,181 @@
+// The program in a real window: pelk-analyzer under a virtual X server (Xvfb), clicked with xdotool, its
+// window read back with xwd and compared with the headless screens of the same clicks. Needs Xvfb,
+// xdotool and xwd (tools/install-deps.sh installs them).
+#include "CommandNumbers.h"
+#include "GoldenPictures.h"
+#include "Png.h"
+#include "XDisplay.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace test_support;
+using platform::Bitmap;
+using platform::Point;
+using platform::Rect;
+
+constexpr char time_of_day[] = "12:00:00.00";
+
+// A push button where the user finds it in the client area of the front window.
+struct Button {
+    int id;
+    Rect place;
+};
+
+// Client coordinates are offset by the border, caption and menu bar of the windows.
+constexpr Point client_origin{1, 39};
+
+Point centre_on_screen(const Button& button) {
+    return {client_origin.x + button.place.left + button.place.width() / 2,
+            client_origin.y + button.place.top + button.place.height() / 2};
+}
+
+// From the main window into the frequency analyses, the counts of the last 13 draws, and back.
+constexpr Button clicks[] = {
+    {id_Frequency, Rect::from_size(10, 260, 229, 35)},
+    {id_Draws13, Rect::from_size(423, 395, 104, 40)},
+    {id_Exit, Rect::from_size(527, 395, 105, 40)},
+};
+constexpr Button exit_program{id_ExitProgram, Rect::from_size(259, 260, 120, 70)};
+
+// Every limit is generous: a loaded machine may take seconds to start a server or repaint a window.
+constexpr auto window_limit = 30s;
+constexpr auto picture_limit = 20s;
+constexpr auto exit_limit = 10s;
+
+class DesktopApp : public testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(have("Xvfb") && have("xdotool") && have("xwd")) << "needs Xvfb, xdotool and xwd";
+        std::string folder = (std::filesystem::temp_directory_path() / "pelk-desktop-XXXXXX").string();
+        ASSERT_NE(mkdtemp(folder.data()), nullptr);
+        m_folder = folder;
+        // No such file yet: both faces run on the built-in history.
+        m_data = m_folder / "draws.csv";
+    }
+    void TearDown() override {
+        if (!m_folder.empty())
+            std::filesystem::remove_all(m_folder);
+    }
+
+    // The headless screen at the start and after each of the first `count` clicks, from one script run.
+    std::vector<Bitmap> headless_screens(std::size_t count) const {
+        std::string script;
+        for (std::size_t step = 0; step <= count; ++step) {
+            if (step > 0)
+                script += "button " + std::to_string(clicks[step - 1].id) + "\n";
+            script += "screen " + screen_file(step).string() + "\n";
+        }
+        const std::filesystem::path script_file = m_folder / "screens.script";
+        std::ofstream(script_file) << script;
+        const std::string command = shell_quoted(PELK_ANALYZER) + " --headless --script - --data " +
+                                    shell_quoted(m_data.string()) + " --time-of-day " + time_of_day + " < " +
+                                    shell_quoted(script_file.string());
+        const int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the headless run failed:\n" << script;
+        std::vector<Bitmap> screens;
+        for (std::size_t step = 0; step <= count; ++step) {
+            std::string error;
+            std::optional<Bitmap> screen = platform::read_png(screen_file(step), error);
+            if (!screen) {
+                ADD_FAILURE() << error;
+                return {};
+            }
+            screens.push_back(std::move(*screen));
+        }
+        return screens;
+    }
+
+    std::filesystem::path screen_file(std::size_t step) const {
+        return m_folder / ("screen-" + std::to_string(step) + ".png");
+    }
+
+    std::filesystem::path m_folder;
+    std::filesystem::path m_data;
+};
+
+// The desktop face on a display of its own, with the same history and clock as the headless run.
+struct Desktop {
+    explicit Desktop(const std::filesystem::path& data)
+        : program({PELK_ANALYZER, "--scale", "1", "--data", data.string(), "--time-of-day", time_of_day}),
+          window(display.name().empty()
+                     ? std::string()
+                     : display.wait_for_window("^Tarnovelshire 'Pelk' Lottery Analyzer$", window_limit)) {}
+
+    // Whether the window comes to show the expected screen; keeps both pictures for a look when not.
+    testing::AssertionResult shows(const Bitmap& expected, const std::string& name) const {
+        const std::optional<Bitmap> shown = display.wait_for_picture(window, expected, picture_limit);
+        if (!shown)
+            return testing::AssertionFailure() << "xwd gave no picture";
+        const int differing = pixels_differing(*shown, expected);
+        if (differing == 0)
+            return testing::AssertionSuccess();
+        const std::string shown_file = MadePicturePath("desktop-" + name + "-shown");
+        const std::string expected_file = MadePicturePath("desktop-" + name + "-expected");
+        (void)platform::write_png(shown_file, *shown);
+        (void)platform::write_png(expected_file, expected);
+        return testing::AssertionFailure()
+               << differing << " pixels differ; see " << shown_file << " and " << expected_file;
+    }
+
+    // Declared in this order so that the program starts on the display and ends before it.
+    const XDisplay display;
+    Child program;
+    const std::string window;
+};
+
+} // namespace
+
+TEST_F(DesktopApp, ClicksInTheRealWindowShowWhatTheHeadlessFaceShows) {
+    const std::vector<Bitmap> screens = headless_screens(std::size(clicks));
+    ASSERT_EQ(screens.size(), std::size(clicks) + 1);
+
+    Desktop desktop(m_data);
+    ASSERT_FALSE(desktop.display.name().empty()) << "Xvfb gave no display";
+    ASSERT_TRUE(desktop.program.started());
+    ASSERT_FALSE(desktop.window.empty()) << "no window appeared";
+    for (std::size_t step = 0; step < screens.size(); ++step) {
+        // A click on a window that does not show what it should would only add confusion.
+        ASSERT_TRUE(desktop.shows(screens[step], std::to_string(step))) << "after " << step << " clicks";
+        if (step < std::size(clicks)) {
+            ASSERT_TRUE(desktop.display.click(desktop.window, centre_on_screen(clicks[step])));
+        }
+    }
+
+    ASSERT_TRUE(desktop.display.click(desktop.window, centre_on_screen(exit_program)));
+    EXPECT_EQ(desktop.program.wait_for_exit(exit_limit), 0) << "Exit Program ends the program";
+}
+
+// The close button of the real window is Close on the main window's system menu: it ends the program
+// whatever window is in front.
+TEST_F(DesktopApp, TheCloseButtonOfTheRealWindowEndsTheProgram) {
+    constexpr std::size_t most_clicks = 1; // the frequency window open
+    const std::vector<Bitmap> screens = headless_screens(most_clicks);
+    ASSERT_EQ(screens.size(), most_clicks + 1);
+
+    for (std::size_t count = 0; count <= most_clicks; ++count) {
+        SCOPED_TRACE("closed after " + std::to_string(count) + " clicks");
+        Desktop desktop(m_data);
+        ASSERT_FALSE(desktop.window.empty()) << "no window appeared";
+        for (std::size_t step = 0; step < count; ++step) {
+            ASSERT_TRUE(desktop.shows(screens[step], "close-" + std::to_string(step)));
+            ASSERT_TRUE(desktop.display.click(desktop.window, centre_on_screen(clicks[step])));
+        }
+        ASSERT_TRUE(desktop.shows(screens[count], "close-" + std::to_string(count)));
+
+        ASSERT_TRUE(desktop.display.send_close_request(desktop.window))
+            << "the window takes no close request";
+        EXPECT_EQ(desktop.program.wait_for_exit(exit_limit), 0);
+    }
+}
