@@ -3,6 +3,8 @@
 #include "CommandNumbers.h"
 #include "TAnalyzerApp.h"
 #include "TFrequencyWindow.h"
+#include "TPatternsWindow.h"
+#include "TSkippingWindow.h"
 
 namespace {
 
@@ -15,4 +17,6 @@ template <class WindowClass> TAnalyzerApp::WindowFactory Factory() {
 
 void RegisterAnalysisWindows(TAnalyzerApp& app) {
     app.RegisterAnalysisWindow(id_Frequency, Factory<TFrequencyWindow>());
+    app.RegisterAnalysisWindow(id_Patterns, Factory<TPatternsWindow>());
+    app.RegisterAnalysisWindow(id_Skipping, Factory<TSkippingWindow>());
 }
