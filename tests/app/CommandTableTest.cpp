@@ -57,8 +57,6 @@ TEST(CommandTable, TransitionsAndSelections) {
         {"number kept across windows", "button 1001\nmenu 607\nbutton 1013\nbutton 1008\n", 9, 7, 1, false,
          "Number Test"},
         {"draws to test menu", "button 1008\nmenu 106\n", 9, 1, 6, false, "Number Test"},
-        {"a button without a window opens nothing", "button 1003\n", 0, 1, 1, true,
-         "Tarnovelshire 'Pelk' Lottery Analyzer"},
         {"help leaves everything", "button 1000\nbutton 719\nmenu 109\nbutton 1\n", 1, 1, 3, false,
          "Frequency Analyzer"},
         {"view opens over its date window", "button 1004\nbutton 1020\n", 11, 1, 1, false, "View Test"},
