@@ -1,0 +1,47 @@
+#include "EntrySaving.h"
+
+#include "DrawCalendar.h"
+#include "HistoryFile.h"
+#include "HistoryLock.h"
+#include "SharedSelections.h"
+#include "TAnalyzerApp.h"
+
+#include <filesystem>
+
+std::optional<std::vector<Draw>> ArchiveWithEntry(const DrawHistory& history, int selectedRecent,
+                                                  const Draw& entry) {
+    std::vector<Draw> archive = history.DrawArchive();
+    if (selectedRecent == NextRecentIndex) {
+        if (history.DrawCount() >= MaximumHistoryDraws)
+            return std::nullopt;
+        archive.push_back(entry);
+    } else {
+        archive[history.DrawCount() - NextRecentIndex + selectedRecent] = entry;
+    }
+    return archive;
+}
+
+std::optional<std::string> SaveEnteredDraw(const TAnalyzerApp& app, const Draw& entry) {
+    std::optional<HistoryLock> lock;
+    if (auto refusal = app.WriteRefusal(lock))
+        return refusal;
+    DrawHistory& history = History();
+    SharedSelections& selections = Selections();
+    auto archive = ArchiveWithEntry(history, selections.SelectedRecent, entry);
+    if (!archive)
+        return "The history ends with the last draw the calendar dates, " +
+               DateText(DateOfDraw(history.DrawCount() - 1)) + "; no later draw can be entered.";
+    const std::filesystem::path& file = app.Source().file;
+    if (file.has_parent_path()) {
+        std::error_code error;
+        std::filesystem::create_directories(file.parent_path(), error);
+        if (error)
+            return file.string() + ": cannot make its folder: " + error.message();
+    }
+    if (auto failure = WriteHistoryFile(file, *archive))
+        return failure;
+    history.RebuildFromArchive(std::move(*archive));
+    if (selections.SelectedRecent == NextRecentIndex)
+        selections.SelectedRecent = RingSize;
+    return std::nullopt;
+}
