@@ -6,6 +6,8 @@
 #include "TFrequencyWindow.h"
 #include "TOverdueWindow.h"
 #include "TPatternsWindow.h"
+#include "TRandomWindow.h"
+#include "TRegressionWindow.h"
 #include "TSkippingWindow.h"
 
 namespace {
@@ -19,8 +21,10 @@ template <class WindowClass> TAnalyzerApp::WindowFactory Factory() {
 
 void RegisterAnalysisWindows(TAnalyzerApp& app) {
     app.RegisterAnalysisWindow(id_Frequency, Factory<TFrequencyWindow>());
+    app.RegisterAnalysisWindow(id_Regression, Factory<TRegressionWindow>());
     app.RegisterAnalysisWindow(id_Conjunction, Factory<TConjunctionWindow>());
     app.RegisterAnalysisWindow(id_Overdue, Factory<TOverdueWindow>());
     app.RegisterAnalysisWindow(id_Patterns, Factory<TPatternsWindow>());
     app.RegisterAnalysisWindow(id_Skipping, Factory<TSkippingWindow>());
+    app.RegisterAnalysisWindow(id_Random, Factory<TRandomWindow>());
 }
