@@ -15,8 +15,6 @@ constexpr std::array<ButtonSpec, 1> PatternsButtons = {{
     {id_Exit, "Exit", 7, 395, 625, 40},
 }};
 
-constexpr platform::Color Violet{127, 0, 255};
-
 // The click band of number n is y = 9n + 25 .. 9n + 33: the rows' bands together cover these lines.
 constexpr int FirstBandY = 34;
 constexpr int LastBandY = 348;

@@ -17,8 +17,6 @@ constexpr std::array<ButtonSpec, 3> RegressionButtons = {{
     {id_Exit, "Exit", 423, 395, 209, 40},
 }};
 
-constexpr platform::Color DarkGrey{127, 127, 127};
-
 struct RowSetting {
     const char* title;
     platform::Color colour;
