@@ -1,0 +1,22 @@
+#include "DatedWindows.h"
+
+#include "CommandNumbers.h"
+#include "TAnalyzerApp.h"
+#include "TArchiveDateWindow.h"
+#include "TChartDateWindow.h"
+#include "TEntryDateWindow.h"
+
+namespace {
+
+template <class WindowClass> TAnalyzerApp::WindowFactory Factory() {
+    return
+        [](TAnalyzerApp& app, TAnalyzerWindow& parent) { return std::make_unique<WindowClass>(app, parent); };
+}
+
+} // namespace
+
+void RegisterDatedWindows(TAnalyzerApp& app) {
+    app.RegisterAnalysisWindow(id_FrequencyChart, Factory<TChartDateWindow>());
+    app.RegisterAnalysisWindow(id_EnterData, Factory<TEntryDateWindow>());
+    app.RegisterAnalysisWindow(id_Archives, Factory<TArchiveDateWindow>());
+}

@@ -1,0 +1,29 @@
+#include "TArchiveDateWindow.h"
+
+#include "DateWindowParts.h"
+#include "DrawHistory.h"
+#include "SharedSelections.h"
+
+namespace {
+
+constexpr auto ArchiveDateButtons = ArchiveBrowsingButtons("View Graph");
+
+} // namespace
+
+TArchiveDateWindow::TArchiveDateWindow(TAnalyzerApp& app, TAnalyzerWindow& parent)
+    : TAnalyzerWindow(app, parent, "Archives - Trend Graph Select Date", 8, "menu8", ArchiveDateButtons) {
+    SharedSelections& s = Selections();
+    s.DrawLimit = History().DrawCount();
+    s.SelectedDraw = 0;
+}
+
+void TArchiveDateWindow::on_paint(platform::Canvas& canvas) {
+    DrawDateFrame(canvas, {"Select Start-Date for the Graph using Calendar", 324});
+    RedrawCalendar();
+}
+
+void TArchiveDateWindow::RedrawCalendar() {
+    platform::Canvas drawing = canvas();
+    int selected = Selections().SelectedDraw;
+    DrawCalendar(drawing, selected, History().ArchiveDraw(selected));
+}

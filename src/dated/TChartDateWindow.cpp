@@ -1,0 +1,29 @@
+#include "TChartDateWindow.h"
+
+#include "DateWindowParts.h"
+#include "DrawHistory.h"
+#include "SharedSelections.h"
+
+namespace {
+
+constexpr auto ChartDateButtons = ArchiveBrowsingButtons("View Chart");
+
+} // namespace
+
+TChartDateWindow::TChartDateWindow(TAnalyzerApp& app, TAnalyzerWindow& parent)
+    : TAnalyzerWindow(app, parent, "Frequency Chart - Select Date", 5, "menu5", ChartDateButtons) {
+    SharedSelections& s = Selections();
+    s.DrawLimit = History().DrawCount();
+    s.SelectedDraw = static_cast<std::int16_t>(s.DrawLimit - 1);
+}
+
+void TChartDateWindow::on_paint(platform::Canvas& canvas) {
+    DrawDateFrame(canvas, {"Select End-Date for the Chart using Calendar", 330});
+    RedrawCalendar();
+}
+
+void TChartDateWindow::RedrawCalendar() {
+    platform::Canvas drawing = canvas();
+    int selected = Selections().SelectedDraw;
+    DrawCalendar(drawing, selected, History().ArchiveDraw(selected));
+}

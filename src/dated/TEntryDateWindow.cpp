@@ -1,0 +1,42 @@
+#include "TEntryDateWindow.h"
+
+#include "CommandNumbers.h"
+#include "DateWindowParts.h"
+#include "DrawHistory.h"
+#include "SharedSelections.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array<ButtonSpec, 7> EntryDateButtons = {{
+    {id_View, "Enter/Change Data", 318, 310, 310, 60},
+    {id_Exit, "Exit", 318, 370, 310, 60},
+    {id_BackOne, "1 Draw Back", 10, 310, 150, 40},
+    {id_BackEight, "8 Draws Back", 10, 350, 150, 40},
+    {id_AheadOne, "1 Draw Ahead", 160, 310, 150, 40},
+    {id_AheadEight, "8 Draws Ahead", 160, 350, 150, 40},
+    {id_LastDraw, "Last Entered Draw", 10, 390, 300, 40},
+}};
+
+} // namespace
+
+TEntryDateWindow::TEntryDateWindow(TAnalyzerApp& app, TAnalyzerWindow& parent)
+    : TAnalyzerWindow(app, parent, "Enter New or Change Old Data - Select Date", 7, "menu7",
+                      EntryDateButtons) {
+    SharedSelections& s = Selections();
+    s.SelectedDraw = static_cast<std::int16_t>(History().DrawCount() - 1);
+    s.SelectedRecent = RingSize;
+}
+
+void TEntryDateWindow::on_paint(platform::Canvas& canvas) {
+    DrawDateFrame(canvas, {"Please use Calendar to Select the Date", 350});
+    RedrawCalendar();
+}
+
+// The numbers come from the recent draws, where the next draw, not yet entered, has five zeros.
+void TEntryDateWindow::RedrawCalendar() {
+    platform::Canvas drawing = canvas();
+    const SharedSelections& s = Selections();
+    DrawCalendar(drawing, s.SelectedDraw, History().RecentDraw(s.SelectedRecent));
+}
