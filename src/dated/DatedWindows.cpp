@@ -5,6 +5,7 @@
 #include "TArchiveDateWindow.h"
 #include "TChartDateWindow.h"
 #include "TEntryDateWindow.h"
+#include "TFrequencyChartWindow.h"
 
 namespace {
 
@@ -19,4 +20,5 @@ void RegisterDatedWindows(TAnalyzerApp& app) {
     app.RegisterAnalysisWindow(id_FrequencyChart, Factory<TChartDateWindow>());
     app.RegisterAnalysisWindow(id_EnterData, Factory<TEntryDateWindow>());
     app.RegisterAnalysisWindow(id_Archives, Factory<TArchiveDateWindow>());
+    app.RegisterView(5, Factory<TFrequencyChartWindow>());
 }

@@ -1,4 +1,5 @@
-// The date windows with the built-in history: what each opens on.
+// The date windows and their views with the built-in history: what each opens on, and the way to its view
+// and back.
 
 #include "DatedWindows.h"
 #include "ShellScript.h"
@@ -15,11 +16,14 @@ struct OpenCase {
     const char* front;
 };
 
-TEST(DateWindows, OpenOnTheirFirstSelection) {
+TEST(DateWindows, OpenOnTheirFirstSelectionAndReturnFromTheirViews) {
     const OpenCase cases[] = {
         {"button 1004\n", 5, 617, 208, "Frequency Chart - Select Date"},
         {"button 1006\n", 7, 617, 208, "Enter New or Change Old Data - Select Date"},
         {"button 1007\n", 8, 0, 208, "Archives - Trend Graph Select Date"},
+        {"button 1004\nbutton 1021\nbutton 1020\n", 11, 616, 208, "Frequency Chart"},
+        {"button 1004\nbutton 1021\nbutton 1020\nbutton 1017\n", 5, 616, 208,
+         "Frequency Chart - Select Date"},
         // The archive window's limit is the size of the history: its last draw is the latest one.
         {"button 1007\nbutton 1026\n", 8, 617, 208, "Archives - Trend Graph Select Date"},
         // The entry window opens on the latest draw whatever another window selected before.

@@ -1,4 +1,4 @@
-// Golden pictures of the date selection windows over the built-in history.
+// Golden pictures of the date selection windows and the frequency chart over the built-in history.
 
 #include "DatedWindows.h"
 #include "GoldenPictures.h"
@@ -36,6 +36,16 @@ TEST(DatedPictures, DateWindows) {
         {"archive-date-forward-500-500", "button 1007\nmenu 403\n"},
         {"entry-date-617", "button 1006\n"},
         {"entry-date-next-draw-618", "button 1006\nbutton 1022\n"},
+    };
+    ExpectPictures(cases);
+}
+
+TEST(DatedPictures, FrequencyChart) {
+    const PictureCase cases[] = {
+        {"frequency-chart-617", "button 1004\nbutton 1020\n"},
+        {"frequency-chart-6",
+         "button 1004\nmenu 404\nbutton 1025\nbutton 1022\nbutton 1022\nbutton 1022\nbutton 1022\nbutton "
+         "1022\nbutton 1022\nbutton 1020\n"},
     };
     ExpectPictures(cases);
 }

@@ -1,0 +1,78 @@
+#include "TFrequencyChartWindow.h"
+
+#include "ArchiveCounts.h"
+#include "CommandNumbers.h"
+#include "DrawCalendar.h"
+#include "DrawingPrimitives.h"
+#include "FrequencyChartScale.h"
+#include "NumberText.h"
+#include "PaletteColours.h"
+#include "SharedSelections.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array<ButtonSpec, 1> FrequencyChartButtons = {{{id_ExitView, "Exit", 403, 396, 230, 40}}};
+
+void DrawAxes(platform::Canvas& canvas, int selectedDraw) {
+    DrawLine(canvas, 38, 357, 630, 357, LineStyle::Solid, 3, DarkGreen);
+    canvas.set_text_color(Yellow);
+    for (int n = 1; n <= 35; ++n) {
+        std::string label = NumberText(n, 2);
+        canvas.text_out(45 + 16 * n, 363, label, 1);
+        canvas.text_out(45 + 16 * n, 376, label.substr(1), 1);
+    }
+    canvas.set_text_color(DarkBlue);
+    canvas.text_out(50, 5, "Number of Times Numbers Drawn");
+    canvas.text_out(5, 395, "From:");
+    canvas.text_out(22, 415, "To:");
+    canvas.set_text_color(Blue);
+    canvas.text_out(51, 395, "Thursday March 28, 1991");
+    canvas.text_out(51, 415, DrawSpanText(selectedDraw));
+    DrawLine(canvas, 40, 5, 40, 356, LineStyle::Solid, 3, DarkGreen);
+}
+
+void DrawScale(platform::Canvas& canvas, const FrequencyChartScale& chart) {
+    canvas.set_text_color(Purple);
+    for (const ScaleTick& tick : ComputeScaleTicks(chart)) {
+        int y = 355 - tick.height;
+        if (tick.labelled) {
+            canvas.text_out(3, 347 - tick.height, NumberText(tick.value, 4));
+            DrawLine(canvas, 35, y, 39, y, LineStyle::Solid, 1, Purple);
+        } else {
+            DrawLine(canvas, 37, y, 39, y, LineStyle::Solid, 1, Purple);
+        }
+    }
+    canvas.text_out(3, 355, NumberText(chart.min, 4));
+}
+
+void DrawBars(platform::Canvas& canvas, const ArchiveCountTable& counts, const FrequencyChartScale& chart) {
+    for (int n = 35; n >= 1; --n) {
+        int x = 49 + 16 * n;
+        int h = static_cast<int>((counts[n] - chart.min) * chart.scale);
+        // A line to its own start paints nothing: a bar of no height is drawn one pixel long, as a stub.
+        int top = h == 0 ? 356 : 355 - h;
+        DrawLine(canvas, x, 355, x, top, LineStyle::Solid, 3, Purple);
+        if (counts[n] != chart.min)
+            DrawLine(canvas, 41, top, x, top, LineStyle::Dotted, 1, Magenta);
+    }
+}
+
+} // namespace
+
+TFrequencyChartWindow::TFrequencyChartWindow(TAnalyzerApp& app, TAnalyzerWindow& parent)
+    : TAnalyzerWindow(app, parent, "Frequency Chart", 11, "menu_1", FrequencyChartButtons) {}
+
+void TFrequencyChartWindow::on_paint(platform::Canvas& canvas) {
+    int selectedDraw = Selections().SelectedDraw;
+    canvas.set_background_color(LightGrey);
+    FillBox(canvas, 1, 1, 637, 439, 3, Red);
+    DrawAxes(canvas, selectedDraw);
+
+    ArchiveCountTable& counts = History().NumberCounts();
+    counts = ComputeArchiveCounts(History(), selectedDraw);
+    FrequencyChartScale chart = ComputeFrequencyChartScale(counts);
+    DrawScale(canvas, chart);
+    DrawBars(canvas, counts, chart);
+}
