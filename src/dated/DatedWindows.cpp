@@ -6,6 +6,7 @@
 #include "TChartDateWindow.h"
 #include "TEntryDateWindow.h"
 #include "TFrequencyChartWindow.h"
+#include "TTrendGraphWindow.h"
 
 namespace {
 
@@ -21,4 +22,5 @@ void RegisterDatedWindows(TAnalyzerApp& app) {
     app.RegisterAnalysisWindow(id_EnterData, Factory<TEntryDateWindow>());
     app.RegisterAnalysisWindow(id_Archives, Factory<TArchiveDateWindow>());
     app.RegisterView(5, Factory<TFrequencyChartWindow>());
+    app.RegisterView(8, Factory<TTrendGraphWindow>());
 }

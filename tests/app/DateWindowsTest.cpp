@@ -22,8 +22,11 @@ TEST(DateWindows, OpenOnTheirFirstSelectionAndReturnFromTheirViews) {
         {"button 1006\n", 7, 617, 208, "Enter New or Change Old Data - Select Date"},
         {"button 1007\n", 8, 0, 208, "Archives - Trend Graph Select Date"},
         {"button 1004\nbutton 1021\nbutton 1020\n", 11, 616, 208, "Frequency Chart"},
+        {"button 1007\nbutton 1022\nbutton 1020\n", 12, 1, 208, "Trend Graph"},
         {"button 1004\nbutton 1021\nbutton 1020\nbutton 1017\n", 5, 616, 208,
          "Frequency Chart - Select Date"},
+        {"button 1007\nbutton 1022\nbutton 1020\nbutton 1017\n", 8, 1, 208,
+         "Archives - Trend Graph Select Date"},
         // The archive window's limit is the size of the history: its last draw is the latest one.
         {"button 1007\nbutton 1026\n", 8, 617, 208, "Archives - Trend Graph Select Date"},
         // The entry window opens on the latest draw whatever another window selected before.

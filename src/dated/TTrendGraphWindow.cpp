@@ -1,0 +1,71 @@
+#include "TTrendGraphWindow.h"
+
+#include "CanvasStateSaver.h"
+#include "CommandNumbers.h"
+#include "DrawCalendar.h"
+#include "DrawingPrimitives.h"
+#include "NumberText.h"
+#include "PaletteColours.h"
+#include "SharedSelections.h"
+#include "TrendLine.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array<ButtonSpec, 3> TrendGraphButtons = {{
+    {id_NumberDown, "Number DN", 7, 395, 208, 40},
+    {id_NumberUp, "Number UP", 215, 395, 208, 40},
+    {id_ExitView, "Exit", 423, 395, 209, 40},
+}};
+
+void DrawTitles(platform::Canvas& canvas, int selectedDraw, const TrendSpan& span) {
+    canvas.set_text_color(DarkBlue);
+    canvas.text_out(500, 5, "Tested Number:");
+    canvas.text_out(94, 5, "From:");
+    canvas.text_out(111, 20, "To:");
+    canvas.set_text_color(Purple);
+    canvas.text_out(10, 5, TrendSpanText(span.draws));
+    canvas.text_out(140, 5, DateText(DateOfDraw(selectedDraw)));
+    canvas.text_out(140, 20, WideDateText(DateOfDraw(span.lastShown)));
+    canvas.set_text_color(Blue);
+    canvas.text_out(610, 5, NumberText(Selections().TestedNumber, 2));
+}
+
+void DrawGrid(platform::Canvas& canvas) {
+    DrawLine(canvas, 10, 220, 610, 220, LineStyle::Solid, 1, Blue);
+    canvas.set_text_color(Blue);
+    canvas.text_out(624, 212, "0");
+    for (int k = 1; k <= 9; ++k) {
+        DrawLine(canvas, 8, 220 + 18 * k, 610, 220 + 18 * k, LineStyle::Dotted, 1, Yellow);
+        DrawLine(canvas, 8, 220 - 18 * k, 610, 220 - 18 * k, LineStyle::Dotted, 1, Yellow);
+        canvas.text_out(613, 212 - 18 * k, "+" + NumberText(k, 2));
+        canvas.text_out(616, 212 + 18 * k, "-" + NumberText(k, 2));
+    }
+}
+
+void DrawTrendLine(platform::Canvas& canvas, int selectedDraw) {
+    const SharedSelections& s = Selections();
+    platform::CanvasStateSaver saver(canvas);
+    // A new tested number repaints ChartArea only; a line that ran on below it would leave pieces there
+    // that belong to no number.
+    canvas.intersect_clip(ChartArea);
+    canvas.select_pen({platform::PenStyle::Solid, 4, Red});
+    canvas.move_to(TrendStart.x, TrendStart.y);
+    for (PenPoint p : ComputeTrendLine(History(), selectedDraw, s.DrawLimit, s.TestedNumber))
+        canvas.line_to(p.x, p.y);
+}
+
+} // namespace
+
+TTrendGraphWindow::TTrendGraphWindow(TAnalyzerApp& app, TAnalyzerWindow& parent)
+    : TAnalyzerWindow(app, parent, "Trend Graph", 12, "menu_2", TrendGraphButtons) {}
+
+void TTrendGraphWindow::on_paint(platform::Canvas& canvas) {
+    int selectedDraw = Selections().SelectedDraw;
+    canvas.set_background_color(LightGrey);
+    FillBox(canvas, 1, 1, 637, 439, 3, Red);
+    DrawTitles(canvas, selectedDraw, ComputeTrendSpan(selectedDraw, Selections().DrawLimit));
+    DrawGrid(canvas);
+    DrawTrendLine(canvas, selectedDraw);
+}
