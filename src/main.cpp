@@ -3,6 +3,7 @@
 #include "AnalysisWindows.h"
 #include "CommandLine.h"
 #include "DataCommands.h"
+#include "DatedWindows.h"
 #include "DesktopPresenter.h"
 #include "HeadlessPresenter.h"
 #include "HistoryLock.h"
@@ -27,6 +28,7 @@ int RunApplication(platform::WindowSystem& system, const CommandLine& options, F
     system.presenter().set_fixed_time(options.timeOfDay);
     TAnalyzerApp app(system, HistoryFileOf(options), faultReport);
     RegisterAnalysisWindows(app);
+    RegisterDatedWindows(app);
     std::optional<platform::ScriptRunner> runner;
     if (headless)
         runner.emplace(system, *headless, *script, [&app] { return app.StateJson(); });
