@@ -1,0 +1,134 @@
+#include "TDataEntryWindow.h"
+
+#include "CommandNumbers.h"
+#include "DrawCalendar.h"
+#include "DrawHistory.h"
+#include "DrawingPrimitives.h"
+#include "EntrySaving.h"
+#include "MessageBox.h"
+#include "NumberText.h"
+#include "PaletteColours.h"
+#include "SharedSelections.h"
+#include "TAnalyzerApp.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array<ButtonSpec, 2> EntryButtons = {{
+    {id_SaveData, "Save New Data and Exit", 353, 140, 279, 80},
+    {id_ExitView, "Exit without Saving", 353, 356, 279, 80},
+}};
+
+// A click position outside the grid: the redraw of a paint applies no click.
+constexpr int NoClickX = 1000;
+
+int GridColumn(int number) {
+    return (number - 1) / 7;
+}
+
+int GridRow(int number) {
+    return (number - 1) % 7;
+}
+
+void DrawSelectionFrame(platform::Canvas& canvas, int number, platform::Color colour) {
+    int x = 41 * GridColumn(number);
+    int y = 39 * GridRow(number);
+    DrawFrame(canvas, 80 + x, 146 + y, 106 + x, 172 + y, 4, colour);
+}
+
+// Two blanks before a one-digit value, one before two digits, and one after: four characters.
+std::string SlotText(int value) {
+    return " " + NumberText(value, 2) + " ";
+}
+
+} // namespace
+
+TDataEntryWindow::TDataEntryWindow(TAnalyzerApp& app, TAnalyzerWindow& parent)
+    : TAnalyzerWindow(app, parent, "Enter New Data", 13, "menu_3", EntryButtons),
+      EntryNumbers(History().RecentDraw(Selections().SelectedRecent).numbers),
+      EntryInvalid(!IsEntryComplete(EntryNumbers)) {
+    Selections().LastClickX = 0;
+    Selections().LastClickY = 0;
+}
+
+void TDataEntryWindow::on_paint(platform::Canvas& canvas) {
+    DrawFrame(canvas, 1, 1, 636, 438, 3, Red);
+    FillBox(canvas, 355, 244, 630, 332, 5, Red);
+    Selections().LastClickX = NoClickX;
+
+    canvas.set_background_color(LightGrey);
+    canvas.set_text_color(DarkBlue);
+    canvas.text_out(373, 260, "Use  Left Mouse Button  to  Select  or");
+    canvas.text_out(373, 280, "Deselect  Numbers.    Unwanted  Old");
+    canvas.text_out(373, 300, "Numbers Should be First Deselected.");
+    canvas.text_out(41, 7, "Enter New Data for:");
+    canvas.set_text_color(Yellow);
+    canvas.text_out(80, 33, DateText(DateOfDraw(Selections().SelectedDraw)));
+
+    for (int i = 1; i <= NumbersPerDraw; ++i)
+        FillBox(canvas, 52 * i, 67, 52 * i + 38, 103, 3, Red);
+
+    canvas.set_text_color(DarkBlue);
+    for (int number = LowestNumber; number <= HighestNumber; ++number) {
+        int x = 41 * GridColumn(number);
+        int y = 39 * GridRow(number);
+        DrawFrame(canvas, 74 + x, 141 + y, 111 + x, 176 + y, 3, DarkBlue);
+        canvas.text_out(85 + x, 151 + y, NumberText(number, 2));
+    }
+
+    ToggleEntryNumber();
+}
+
+void TDataEntryWindow::ToggleEntryNumber() {
+    platform::Canvas own = canvas();
+    own.set_background_color(LightGrey);
+
+    const SharedSelections& s = Selections();
+    int number = EntryGridNumber(s.LastClickX, s.LastClickY);
+    if (number != 0 && ToggleEntry(EntryNumbers, number) == EntryToggle::Deselected)
+        DrawSelectionFrame(own, number, LightGrey);
+
+    own.set_text_color(Blue);
+    for (int i = 1; i <= NumbersPerDraw; ++i)
+        own.text_out(6 + 52 * i, 77, SlotText(EntryNumbers[i - 1]));
+    for (int slot : EntryNumbers)
+        if (slot != 0)
+            DrawSelectionFrame(own, slot, Red);
+
+    EntryInvalid = !IsEntryComplete(EntryNumbers);
+    if (EntryInvalid) {
+        own.set_text_color(Red);
+        own.text_out(57, 114, "Data is INVALID and CAN'T be Saved");
+    } else {
+        own.set_text_color(Blue);
+        own.text_out(54, 114, "    Data is VALID and CAN be Saved   ");
+    }
+}
+
+void TDataEntryWindow::on_left_button_down(int x, int y) {
+    SharedSelections& s = Selections();
+    s.LastClickX = static_cast<std::int16_t>(x);
+    s.LastClickY = static_cast<std::int16_t>(y);
+    if (InEntryClickArea(x, y))
+        SendInternalCommand(cm_ToggleEntryNumber);
+}
+
+bool TDataEntryWindow::on_button(int id) {
+    if (id != id_SaveData)
+        return TAnalyzerWindow::on_button(id);
+    SaveData();
+    return true;
+}
+
+// A save that is refused or fails leaves the window open with the numbers as entered, so that nothing the
+// user typed in is lost by it.
+void TDataEntryWindow::SaveData() {
+    if (EntryInvalid)
+        return;
+    if (auto reason = SaveEnteredDraw(App(), Draw{EntryNumbers})) {
+        platform::message_box(App().System(), this, "The draw was not saved. " + *reason, "Save New Data");
+        return;
+    }
+    TAnalyzerWindow::on_button(id_ExitView);
+}

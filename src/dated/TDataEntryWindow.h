@@ -1,0 +1,28 @@
+#pragma once
+
+#include "EntryGrid.h"
+#include "TAnalyzerWindow.h"
+
+// The view over the entry date window where the five numbers of the selected draw are entered (the next
+// draw) or corrected (one of the last 208). A left click on the grid selects or deselects a number; the
+// selected numbers are framed in red and shown in ascending order in the five slots above the grid.
+// "Save New Data and Exit" stores a complete entry in the history and its file; "Exit without Saving"
+// drops it.
+class TDataEntryWindow : public TAnalyzerWindow {
+  public:
+    TDataEntryWindow(TAnalyzerApp& app, TAnalyzerWindow& parent);
+
+  protected:
+    void on_paint(platform::Canvas& canvas) override;
+    bool on_button(int id) override;
+    void on_left_button_down(int x, int y) override;
+    // Applies the click in LastClickX and LastClickY, then redraws the slots, the selection frames and the
+    // validity message at once.
+    void ToggleEntryNumber() override;
+
+  private:
+    void SaveData();
+
+    EntrySlots EntryNumbers;
+    bool EntryInvalid;
+};

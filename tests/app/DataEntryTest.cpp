@@ -1,0 +1,281 @@
+// The data-entry window as a user drives it: the numbers picked, an incomplete entry kept back, and saving
+// into the history file, which the next start reads. A save that is refused or fails changes neither the
+// file nor the history of the run.
+
+#include "DrawHistory.h"
+#include "EntrySaving.h"
+#include "EntryScript.h"
+#include "HeadlessPresenter.h"
+#include "HistoryLock.h"
+#include "ShellScript.h"
+#include "WindowSystem.h"
+
+#include <array>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string BuiltInText() {
+    return ReadFile(fs::path(PELK_SOURCE_DIR) / "src/data/builtin-draws.csv");
+}
+
+// The program itself in a child process; its standard output.
+std::string RunProgram(const std::string& arguments, const std::string& input = "") {
+    std::string command = std::string(PELK_ANALYZER) + " " + arguments + " 2>/dev/null";
+    if (!input.empty())
+        command = "printf '" + input + "' | " + command;
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    std::array<char, 4096> buffer;
+    std::size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        output.append(buffer.data(), n);
+    pclose(pipe);
+    return output;
+}
+
+std::string Click(int x, int y) {
+    return "click " + std::to_string(x) + " " + std::to_string(y) + "\n";
+}
+
+const Draw LatestBuiltInDraw{{7, 11, 12, 21, 31}};
+
+class DataEntry : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        m_folder =
+            fs::temp_directory_path() / ("pelk-entry-" + std::to_string(getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_folder);
+        m_file = m_folder / "data" / "draws.csv";
+    }
+    void TearDown() override { fs::remove_all(m_folder); }
+
+    ScriptOutcome Run(const std::string& script) {
+        return RunShellScript(script, RegisterEntryWindows, m_file);
+    }
+
+    // What the program's own export writes from the history file.
+    std::string Exported() {
+        fs::path out = m_folder / "exported.csv";
+        RunProgram("--data " + m_file.string() + " --export " + out.string());
+        return ReadFile(out);
+    }
+
+    fs::path m_folder;
+    fs::path m_file;
+};
+
+TEST_F(DataEntry, IncompleteEntryIsNotSavedAndExitWithoutSavingDropsIt) {
+    ScriptOutcome run = Run(OpenOnLatestDraw + ClickOn(12) + "button 1000\nstate\nbutton 1017\nstate\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.states.size(), 2u);
+    EXPECT_EQ(run.states[0].selections.WindowState, 13);
+    EXPECT_EQ(run.states[0].front, "Enter New Data");
+    EXPECT_EQ(run.states[0].dialog, std::nullopt);
+    EXPECT_EQ(run.states[1].selections.WindowState, 7);
+    EXPECT_EQ(History().ArchiveDraw(617), LatestBuiltInDraw);
+    EXPECT_FALSE(fs::exists(m_file));
+}
+
+TEST_F(DataEntry, SaveReplacesADrawOfTheLast208) {
+    ScriptOutcome run = Run(OpenOnLatestDraw + ClickOn(12) + ClickOn(13) + "button 1000\nstate\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const SharedSelections& after = run.states.at(0).selections;
+    EXPECT_EQ(run.states[0].dialog, std::nullopt);
+    EXPECT_EQ(after.WindowState, 7);
+    EXPECT_EQ(run.states[0].front, "Date Test");
+    EXPECT_EQ(after.SelectedRecent, 208);
+    EXPECT_EQ(after.SelectedDraw, 617);
+
+    const Draw corrected{{7, 11, 13, 21, 31}};
+    std::string expected = BuiltInText();
+    expected.replace(expected.rfind("7,11,12,21,31"), 13, "7,11,13,21,31");
+    EXPECT_EQ(ReadFile(m_file), expected);
+    EXPECT_EQ(Exported(), expected);
+    EXPECT_EQ(History().DrawCount(), 618);
+    EXPECT_EQ(History().ArchiveDraw(617), corrected);
+    EXPECT_EQ(History().RecentDraw(208), corrected);
+
+    // With the store back at the built-in history, the next start reads the correction from the file.
+    History().LoadHistory();
+    ASSERT_EQ(Run("state\n").status, 0);
+    EXPECT_EQ(History().ArchiveDraw(617), corrected);
+}
+
+TEST_F(DataEntry, SaveAppendsTheNextDrawAndTheHistoryGrowsOnFromTheFile) {
+    // Clicks outside the grid's click area pick nothing: they would take 1 and 7.
+    std::string outside = Click(73, 159) + Click(100, 411) + Click(279, 159) + Click(100, 142);
+    ScriptOutcome first = Run(OpenOnNextDraw + outside + ClickOn(30) + ClickOn(2) + ClickOn(17) + ClickOn(9) +
+                              ClickOn(25) + "button 1000\nstate\n");
+    ASSERT_EQ(first.status, 0) << first.errors;
+    const SharedSelections& after = first.states.at(0).selections;
+    EXPECT_EQ(first.states[0].dialog, std::nullopt);
+    EXPECT_EQ(after.WindowState, 7);
+    // The new draw is the latest now, and still the one selected.
+    EXPECT_EQ(after.SelectedRecent, 208);
+    EXPECT_EQ(after.SelectedDraw, 618);
+    EXPECT_NE(first.states[0].json.find("\"draw_count\":619"), std::string::npos) << first.states[0].json;
+
+    std::string expected = BuiltInText() + "1997-02-27,2,9,17,25,30\n";
+    EXPECT_EQ(ReadFile(m_file), expected);
+    EXPECT_EQ(Exported(), expected);
+    EXPECT_NE(RunProgram("--data " + m_file.string() + " --headless --script -", "state\\n")
+                  .find("\"draw_count\":619"),
+              std::string::npos);
+
+    // A second start reads the 619 draws and takes a 620th.
+    ScriptOutcome second = Run(OpenOnNextDraw + ClickOn(1) + ClickOn(2) + ClickOn(3) + ClickOn(4) +
+                               ClickOn(5) + "button 1000\n");
+    ASSERT_EQ(second.status, 0) << second.errors;
+    expected += "1997-03-03,1,2,3,4,5\n";
+    EXPECT_EQ(ReadFile(m_file), expected);
+    EXPECT_EQ(History().DrawCount(), 620);
+    EXPECT_EQ(History().RecentDraw(207), (Draw{{2, 9, 17, 25, 30}}));
+    EXPECT_EQ(History().RecentDraw(208), (Draw{{1, 2, 3, 4, 5}}));
+    EXPECT_EQ(History().RecentDraw(209), Draw{});
+}
+
+TEST_F(DataEntry, RefusedSaveIsReportedAndKeepsTheWindowAndTheEntry) {
+    fs::create_directories(m_file.parent_path());
+    std::ofstream(m_file) << "date,n1,n2,n3,n4,n5\n1991-03-28,2,3\n";
+    ScriptOutcome run =
+        Run(OpenOnLatestDraw + ClickOn(12) + ClickOn(13) +
+            "button 1000\nstate\nbutton 1\nstate\nbutton 1000\nstate\nbutton 1\nbutton 1017\nstate\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.states.size(), 4u);
+    EXPECT_EQ(run.states[0].dialog, "Save New Data");
+    EXPECT_EQ(run.states[1].dialog, std::nullopt);
+    EXPECT_EQ(run.states[1].selections.WindowState, 13);
+    EXPECT_EQ(run.states[1].front, "Enter New Data");
+    // The entry is still complete: a second try is refused again rather than ignored.
+    EXPECT_EQ(run.states[2].dialog, "Save New Data");
+    EXPECT_EQ(run.states[3].selections.WindowState, 7);
+    EXPECT_EQ(History().ArchiveDraw(617), LatestBuiltInDraw);
+    EXPECT_EQ(ReadFile(m_file), "date,n1,n2,n3,n4,n5\n1991-03-28,2,3\n");
+}
+
+void WriteText(const fs::path& file, const std::string& text) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+}
+
+// A sound history file of 619 draws, so that a history read from it tells itself from the built-in one.
+std::string SoundText() {
+    return BuiltInText() + "1997-02-27,3,9,14,22,30\n";
+}
+
+// Every file and folder below folder, with what the files hold; the lock file that a save may leave beside
+// the history file is left out.
+std::map<std::string, std::string> FolderContents(const fs::path& folder) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.path().extension() != ".lock")
+            contents[entry.path().string()] = entry.is_regular_file() ? ReadFile(entry.path()) : "(folder)";
+    return contents;
+}
+
+// Each case makes a history file, or a place for one, below a folder and returns its path; `hold` stands
+// for what another copy or the system holds while the save runs. `reason` is a part of the reason given.
+struct FailureCase {
+    const char* name;
+    std::function<fs::path(const fs::path& folder)> prepare;
+    const char* reason;
+    std::function<std::shared_ptr<void>(const fs::path& file)> hold = [](const fs::path&) { return nullptr; };
+};
+
+TEST_F(DataEntry, RefusedOrFailedSaveChangesNeitherTheFileNorTheHistory) {
+    const FailureCase cases[] = {
+        {"a bad history file",
+         [](const fs::path& folder) {
+             WriteText(folder / "draws.csv", "date,n1,n2,n3,n4,n5\n1991-03-28,2,3\n");
+             return folder / "draws.csv";
+         },
+         "never overwritten"},
+        {"a folder in place of the file",
+         [](const fs::path& folder) {
+             fs::create_directories(folder / "draws.csv" / "kept");
+             return folder / "draws.csv";
+         },
+         "never overwritten"},
+        {"another copy holds the lock",
+         [](const fs::path& folder) {
+             WriteText(folder / "draws.csv", SoundText());
+             return folder / "draws.csv";
+         },
+         "in use by another running analyzer",
+         // flock counts every opening of the lock file as a holder of its own, as it counts another process.
+         [](const fs::path& file) { return std::make_shared<HistoryLock>(file); }},
+        {"the folder cannot be made",
+         [](const fs::path& folder) {
+             WriteText(folder / "blocker", "a file where the folder would be");
+             return folder / "blocker" / "data" / "draws.csv";
+         },
+         "cannot make its folder"},
+        {"the file cannot be written",
+         [](const fs::path& folder) {
+             WriteText(folder / "draws.csv", SoundText());
+             return folder / "draws.csv";
+         },
+         "cannot write",
+         // A limit on the size of files fails the write even for root; its signal would end the test.
+         [](const fs::path&) {
+             rlimit old{};
+             getrlimit(RLIMIT_FSIZE, &old);
+             rlimit small = old;
+             small.rlim_cur = 4096;
+             auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+             setrlimit(RLIMIT_FSIZE, &small);
+             return std::shared_ptr<void>(nullptr, [old, oldHandler](void*) {
+                 setrlimit(RLIMIT_FSIZE, &old);
+                 std::signal(SIGXFSZ, oldHandler);
+             });
+         }},
+    };
+    for (const FailureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+        fs::path file = c.prepare(m_folder);
+        platform::HeadlessPresenter presenter;
+        platform::WindowSystem system(presenter);
+        TAnalyzerApp app(system, file, FaultReport::StandardError);
+        app.LoadHistory();
+        const std::vector<Draw> archive = History().DrawArchive();
+        const auto contents = FolderContents(m_folder);
+        Selections().SelectedRecent = NextRecentIndex;
+        Selections().SelectedDraw = History().DrawCount();
+
+        std::optional<std::string> reason;
+        {
+            std::shared_ptr<void> held = c.hold(file);
+            reason = SaveEnteredDraw(app, Draw{{1, 2, 3, 4, 5}});
+        }
+        ASSERT_TRUE(reason);
+        EXPECT_NE(reason->find(c.reason), std::string::npos) << *reason;
+        EXPECT_EQ(History().DrawArchive(), archive);
+        EXPECT_EQ(Selections().SelectedRecent, NextRecentIndex);
+        EXPECT_EQ(FolderContents(m_folder), contents);
+    }
+}
+
+} // namespace
