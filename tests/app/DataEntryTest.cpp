@@ -58,6 +58,7 @@ std::string Click(int x, int y) {
 }
 
 const Draw LatestBuiltInDraw{{7, 11, 12, 21, 31}};
+constexpr const char* EntryDateTitle = "Enter New or Change Old Data - Select Date";
 
 class DataEntry : public ::testing::Test {
   protected:
@@ -103,7 +104,7 @@ TEST_F(DataEntry, SaveReplacesADrawOfTheLast208) {
     const SharedSelections& after = run.states.at(0).selections;
     EXPECT_EQ(run.states[0].dialog, std::nullopt);
     EXPECT_EQ(after.WindowState, 7);
-    EXPECT_EQ(run.states[0].front, "Date Test");
+    EXPECT_EQ(run.states[0].front, EntryDateTitle);
     EXPECT_EQ(after.SelectedRecent, 208);
     EXPECT_EQ(after.SelectedDraw, 617);
 
@@ -131,6 +132,7 @@ TEST_F(DataEntry, SaveAppendsTheNextDrawAndTheHistoryGrowsOnFromTheFile) {
     const SharedSelections& after = first.states.at(0).selections;
     EXPECT_EQ(first.states[0].dialog, std::nullopt);
     EXPECT_EQ(after.WindowState, 7);
+    EXPECT_EQ(first.states[0].front, EntryDateTitle);
     // The new draw is the latest now, and still the one selected.
     EXPECT_EQ(after.SelectedRecent, 208);
     EXPECT_EQ(after.SelectedDraw, 618);

@@ -3,7 +3,7 @@
 #include "CommandNumbers.h"
 #include "TAnalyzerApp.h"
 #include "TDataEntryWindow.h"
-#include "TestWindows.h"
+#include "TEntryDateWindow.h"
 
 #include <memory>
 #include <string>
@@ -11,7 +11,9 @@
 // The data-entry window opened the way a user opens it: "Enter New or Change Old Data" on the main window,
 // then the entry date window's view button.
 inline void RegisterEntryWindows(TAnalyzerApp& app) {
-    app.RegisterAnalysisWindow(id_EnterData, Make<DateTestWindow>(7, "menu7"));
+    app.RegisterAnalysisWindow(id_EnterData, [](TAnalyzerApp& a, TAnalyzerWindow& parent) {
+        return std::make_unique<TEntryDateWindow>(a, parent);
+    });
     app.RegisterView(7, [](TAnalyzerApp& a, TAnalyzerWindow& parent) {
         return std::make_unique<TDataEntryWindow>(a, parent);
     });
