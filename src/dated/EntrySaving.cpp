@@ -22,7 +22,7 @@ std::optional<std::vector<Draw>> ArchiveWithEntry(const DrawHistory& history, in
 }
 
 std::optional<std::string> SaveEnteredDraw(const TAnalyzerApp& app, const Draw& entry) {
-    std::optional<HistoryLock> lock;
+    std::optional<HistoryLock> lock; // held until the write is done
     if (auto refusal = app.WriteRefusal(lock))
         return refusal;
     DrawHistory& history = History();

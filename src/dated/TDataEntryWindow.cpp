@@ -122,7 +122,7 @@ bool TDataEntryWindow::on_button(int id) {
 }
 
 // A save that is refused or fails leaves the window open with the numbers as entered, so that nothing the
-// user typed in is lost by it.
+// user entered is lost by it.
 void TDataEntryWindow::SaveData() {
     if (EntryInvalid)
         return;
