@@ -24,9 +24,9 @@ std::filesystem::path HistoryFileOf(const CommandLine& options) {
 }
 
 int RunApplication(platform::WindowSystem& system, const CommandLine& options, FaultReport faultReport,
-                   platform::HeadlessPresenter* headless, std::istream* script) {
+                   LockHolding lockHolding, platform::HeadlessPresenter* headless, std::istream* script) {
     system.presenter().set_fixed_time(options.timeOfDay);
-    TAnalyzerApp app(system, HistoryFileOf(options), faultReport);
+    TAnalyzerApp app(system, HistoryFileOf(options), faultReport, lockHolding);
     RegisterAnalysisWindows(app);
     RegisterDatedWindows(app);
     std::optional<platform::ScriptRunner> runner;
@@ -48,7 +48,8 @@ int RunHeadless(const CommandLine& options) {
     }
     platform::HeadlessPresenter presenter;
     platform::WindowSystem system(presenter);
-    return RunApplication(system, options, FaultReport::StandardError, &presenter, script);
+    return RunApplication(system, options, FaultReport::StandardError, LockHolding::WhileWriting, &presenter,
+                          script);
 }
 
 int RunDesktop(const CommandLine& options) {
@@ -64,7 +65,9 @@ int RunDesktop(const CommandLine& options) {
         return 2;
     }
     platform::WindowSystem system(*opened.presenter);
-    return RunApplication(system, options, FaultReport::MessageBox, nullptr, nullptr);
+    // A lock file that cannot be made leaves every write to take its own chances.
+    LockHolding holding = lock.held() ? LockHolding::ForTheRun : LockHolding::WhileWriting;
+    return RunApplication(system, options, FaultReport::MessageBox, holding, nullptr, nullptr);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "TAnalyzerApp.h"
 #include "TArchiveDateWindow.h"
 #include "TChartDateWindow.h"
+#include "TDataEntryWindow.h"
 #include "TEntryDateWindow.h"
 #include "TFrequencyChartWindow.h"
 #include "TTrendGraphWindow.h"
@@ -22,5 +23,6 @@ void RegisterDatedWindows(TAnalyzerApp& app) {
     app.RegisterAnalysisWindow(id_EnterData, Factory<TEntryDateWindow>());
     app.RegisterAnalysisWindow(id_Archives, Factory<TArchiveDateWindow>());
     app.RegisterView(5, Factory<TFrequencyChartWindow>());
+    app.RegisterView(7, Factory<TDataEntryWindow>());
     app.RegisterView(8, Factory<TTrendGraphWindow>());
 }

@@ -41,8 +41,9 @@ const platform::Window* FrontApplicationWindow(const platform::WindowSystem& sys
 } // namespace
 
 TAnalyzerApp::TAnalyzerApp(platform::WindowSystem& system, std::filesystem::path historyFile,
-                           FaultReport faultReport)
-    : m_system(system), m_historyFile(std::move(historyFile)), m_faultReport(faultReport) {
+                           FaultReport faultReport, LockHolding lockHolding)
+    : m_system(system), m_historyFile(std::move(historyFile)), m_faultReport(faultReport),
+      m_lockHolding(lockHolding) {
     system.add_icon("TN", IconOf(IconTN()));
     system.presenter().set_icon(IconOf(IconTN()));
 }
@@ -82,7 +83,7 @@ void TAnalyzerApp::ReportHistoryFault() {
         return;
     std::string text =
         *m_source.fault +
-        "\nThe built-in history is used instead. Nothing will be saved until the file is fixed.";
+        " - the built-in history is used instead. Nothing will be saved until the file is fixed.";
     if (m_faultReport == FaultReport::StandardError)
         std::fprintf(stderr, "%s\n", text.c_str());
     else
@@ -93,8 +94,7 @@ std::optional<std::string> TAnalyzerApp::WriteRefusal(std::optional<HistoryLock>
     if (m_source.fault)
         return "A bad history file is never overwritten (" + *m_source.fault +
                "). Fix it and start the analyzer again to save.";
-    // The face that reports through message boxes is the desktop face, which holds the lock already.
-    if (m_faultReport == FaultReport::MessageBox)
+    if (m_lockHolding == LockHolding::ForTheRun)
         return std::nullopt;
     lock.emplace(m_source.file);
     if (lock->state() == HistoryLock::State::InUse)

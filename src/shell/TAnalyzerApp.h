@@ -19,6 +19,10 @@ class WindowSystem;
 
 class TAnalyzerWindow;
 
+// Who holds the history file's lock: the desktop face takes it before the application exists and keeps it
+// for the whole run; any other run takes it only for the moment of a write.
+enum class LockHolding { ForTheRun, WhileWriting };
+
 // How a run tells the user that the history file is bad: a message box on a desktop, standard error when
 // headless.
 enum class FaultReport { MessageBox, StandardError };
@@ -30,7 +34,8 @@ class TAnalyzerApp {
     using WindowFactory =
         std::function<std::unique_ptr<TAnalyzerWindow>(TAnalyzerApp&, TAnalyzerWindow& parent)>;
 
-    TAnalyzerApp(platform::WindowSystem& system, std::filesystem::path historyFile, FaultReport faultReport);
+    TAnalyzerApp(platform::WindowSystem& system, std::filesystem::path historyFile, FaultReport faultReport,
+                 LockHolding lockHolding);
     ~TAnalyzerApp();
 
     // The window each main-window button opens (by button id), and the view each date window opens (by the
@@ -71,6 +76,7 @@ class TAnalyzerApp {
     platform::WindowSystem& m_system;
     std::filesystem::path m_historyFile;
     FaultReport m_faultReport;
+    LockHolding m_lockHolding;
     HistorySource m_source;
     std::map<int, WindowFactory> m_analysisWindows;
     std::map<int, WindowFactory> m_views;

@@ -260,7 +260,7 @@ TEST_F(DataEntry, RefusedOrFailedSaveChangesNeitherTheFileNorTheHistory) {
         fs::path file = c.prepare(m_folder);
         platform::HeadlessPresenter presenter;
         platform::WindowSystem system(presenter);
-        TAnalyzerApp app(system, file, FaultReport::StandardError);
+        TAnalyzerApp app(system, file, FaultReport::StandardError, LockHolding::WhileWriting);
         app.LoadHistory();
         const std::vector<Draw> archive = History().DrawArchive();
         const auto contents = FolderContents(m_folder);

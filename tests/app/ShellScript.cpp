@@ -22,7 +22,7 @@ ScriptOutcome RunShellScript(const std::string& script, const std::function<void
     platform::HeadlessPresenter presenter;
     presenter.set_fixed_time(platform::TimeOfDay{12, 0, 0, 0});
     platform::WindowSystem system(presenter);
-    TAnalyzerApp app(system, historyFile, FaultReport::StandardError);
+    TAnalyzerApp app(system, historyFile, FaultReport::StandardError, LockHolding::WhileWriting);
     RegisterAnalysisWindows(app);
     if (prepare)
         prepare(app);
