@@ -1,10 +1,11 @@
 #include "HistoryFile.h"
 #include "DrawHistory.h"
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -110,22 +111,29 @@ TEST_F(HistoryFileOnDisk, WriteReplacesTheFileAndLeavesNoTemporary) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder), {}), 1);
 }
 
+// A limit on the size of files makes the write fail part way, even for root; the signal it raises would end
+// the test, so it is ignored while the limit holds.
 TEST_F(HistoryFileOnDisk, FailedWriteKeepsTheOldFile) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
     DrawHistory history;
     history.LoadHistory();
     std::filesystem::path file = m_folder / "draws.csv";
     std::ofstream(file) << "old";
-    std::filesystem::permissions(m_folder,
-                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit small = old;
+    small.rlim_cur = 4096;
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
     auto error = WriteHistoryFile(file, history.DrawArchive());
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
     ASSERT_TRUE(error);
-    EXPECT_NE(error->find("draws.csv"), std::string::npos);
+    EXPECT_NE(error->find("draws.csv: cannot write"), std::string::npos) << *error;
     std::ifstream in(file);
     std::string content;
     in >> content;
     EXPECT_EQ(content, "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder), {}), 1);
 }
 
 // A rename that cannot happen (the name is taken by a folder) must report and clean up after itself.
