@@ -2,6 +2,7 @@
 
 #include "AnalysisWindows.h"
 #include "CommandNumbers.h"
+#include "DatedWindows.h"
 #include "Dialog.h"
 #include "HeadlessPresenter.h"
 #include "ScriptRunner.h"
@@ -24,6 +25,7 @@ ScriptOutcome RunShellScript(const std::string& script, const std::function<void
     platform::WindowSystem system(presenter);
     TAnalyzerApp app(system, historyFile, FaultReport::StandardError, LockHolding::WhileWriting);
     RegisterAnalysisWindows(app);
+    RegisterDatedWindows(app);
     if (prepare)
         prepare(app);
     std::istringstream in(script);
