@@ -25,9 +25,9 @@ struct ScriptOutcome {
     std::vector<StateProbe> states;
 };
 
-// Runs a script on a fresh application with the analysis windows, headless, on the history file given (by
-// default one that does not exist, so the built-in history). `prepare` may register further windows before
-// the main window is created.
+// Runs a script on a fresh application with every window of the program, headless, on the history file given
+// (by default one that does not exist, so the built-in history). `prepare` may register further windows
+// before the main window is created.
 ScriptOutcome
 RunShellScript(const std::string& script, const std::function<void(TAnalyzerApp&)>& prepare = {},
                const std::filesystem::path& historyFile = "/nonexistent/pelk-analyzer/draws.csv");
