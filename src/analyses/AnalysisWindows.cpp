@@ -10,21 +10,12 @@
 #include "TRegressionWindow.h"
 #include "TSkippingWindow.h"
 
-namespace {
-
-template <class WindowClass> TAnalyzerApp::WindowFactory Factory() {
-    return
-        [](TAnalyzerApp& app, TAnalyzerWindow& parent) { return std::make_unique<WindowClass>(app, parent); };
-}
-
-} // namespace
-
 void RegisterAnalysisWindows(TAnalyzerApp& app) {
-    app.RegisterAnalysisWindow(id_Frequency, Factory<TFrequencyWindow>());
-    app.RegisterAnalysisWindow(id_Regression, Factory<TRegressionWindow>());
-    app.RegisterAnalysisWindow(id_Conjunction, Factory<TConjunctionWindow>());
-    app.RegisterAnalysisWindow(id_Overdue, Factory<TOverdueWindow>());
-    app.RegisterAnalysisWindow(id_Patterns, Factory<TPatternsWindow>());
-    app.RegisterAnalysisWindow(id_Skipping, Factory<TSkippingWindow>());
-    app.RegisterAnalysisWindow(id_Random, Factory<TRandomWindow>());
+    app.RegisterAnalysisWindow(id_Frequency, TAnalyzerApp::FactoryOf<TFrequencyWindow>());
+    app.RegisterAnalysisWindow(id_Regression, TAnalyzerApp::FactoryOf<TRegressionWindow>());
+    app.RegisterAnalysisWindow(id_Conjunction, TAnalyzerApp::FactoryOf<TConjunctionWindow>());
+    app.RegisterAnalysisWindow(id_Overdue, TAnalyzerApp::FactoryOf<TOverdueWindow>());
+    app.RegisterAnalysisWindow(id_Patterns, TAnalyzerApp::FactoryOf<TPatternsWindow>());
+    app.RegisterAnalysisWindow(id_Skipping, TAnalyzerApp::FactoryOf<TSkippingWindow>());
+    app.RegisterAnalysisWindow(id_Random, TAnalyzerApp::FactoryOf<TRandomWindow>());
 }

@@ -3,6 +3,7 @@
 #include "CommandNumbers.h"
 #include "ConjunctionCounts.h"
 #include "CountChart.h"
+#include "DrawsToTestButtons.h"
 #include "NumberText.h"
 #include "PaletteColours.h"
 #include "SharedSelections.h"
@@ -10,15 +11,6 @@
 #include <array>
 
 namespace {
-
-constexpr std::array<ButtonSpec, 6> ConjunctionButtons = {{
-    {id_Draws208, "208 Draws", 7, 395, 104, 40},
-    {id_Draws104, "104 Draws", 111, 395, 104, 40},
-    {id_Draws52, "52 Draws", 215, 395, 104, 40},
-    {id_Draws26, "26 Draws", 319, 395, 104, 40},
-    {id_Draws13, "13 Draws", 423, 395, 104, 40},
-    {id_Exit, "Exit", 527, 395, 105, 40},
-}};
 
 const CountChartStyle ConjunctionChartStyle = {
     .scaleSpan = 317,
@@ -32,9 +24,6 @@ const CountChartStyle ConjunctionChartStyle = {
     .numberLabelColour = DarkRed,
 };
 
-constexpr std::array<const char*, 6> WindowTitles = {
-    "", "Past 208 Draws", "Past 104 Draws", "Past 52 Draws", "Past 26 Draws", "Past 13 Draws"};
-
 // The clicks that pick a number: the 35 columns of 16 pixels from x 60, each holding a number's bar and its
 // label, from below the header down to the labels.
 constexpr int PickLeft = 60;
@@ -46,7 +35,7 @@ constexpr int ColumnWidth = 16;
 } // namespace
 
 TConjunctionWindow::TConjunctionWindow(TAnalyzerApp& app, TAnalyzerWindow& parent)
-    : TAnalyzerWindow(app, parent, "Conjunction Analyzer", 3, "menu3", ConjunctionButtons) {
+    : TAnalyzerWindow(app, parent, "Conjunction Analyzer", 3, "menu3", DrawsToTestButtons) {
     Selections().DrawsToTest = 1;
 }
 
@@ -71,7 +60,7 @@ void TConjunctionWindow::on_paint(platform::Canvas& canvas) {
     DrawCountChart(canvas, counts, chosen, ConjunctionChartStyle);
 
     canvas.set_text_color(DarkRed);
-    canvas.text_out(230, 5, WindowTitles[selections.DrawsToTest]);
+    canvas.text_out(230, 5, PastDrawsTitles[selections.DrawsToTest]);
     canvas.set_text_color(Purple);
     canvas.text_out(420, 5, "Number:");
     canvas.set_text_color(Yellow);

@@ -9,20 +9,11 @@
 #include "TFrequencyChartWindow.h"
 #include "TTrendGraphWindow.h"
 
-namespace {
-
-template <class WindowClass> TAnalyzerApp::WindowFactory Factory() {
-    return
-        [](TAnalyzerApp& app, TAnalyzerWindow& parent) { return std::make_unique<WindowClass>(app, parent); };
-}
-
-} // namespace
-
 void RegisterDatedWindows(TAnalyzerApp& app) {
-    app.RegisterAnalysisWindow(id_FrequencyChart, Factory<TChartDateWindow>());
-    app.RegisterAnalysisWindow(id_EnterData, Factory<TEntryDateWindow>());
-    app.RegisterAnalysisWindow(id_Archives, Factory<TArchiveDateWindow>());
-    app.RegisterView(5, Factory<TFrequencyChartWindow>());
-    app.RegisterView(7, Factory<TDataEntryWindow>());
-    app.RegisterView(8, Factory<TTrendGraphWindow>());
+    app.RegisterAnalysisWindow(id_FrequencyChart, TAnalyzerApp::FactoryOf<TChartDateWindow>());
+    app.RegisterAnalysisWindow(id_EnterData, TAnalyzerApp::FactoryOf<TEntryDateWindow>());
+    app.RegisterAnalysisWindow(id_Archives, TAnalyzerApp::FactoryOf<TArchiveDateWindow>());
+    app.RegisterView(5, TAnalyzerApp::FactoryOf<TFrequencyChartWindow>());
+    app.RegisterView(7, TAnalyzerApp::FactoryOf<TDataEntryWindow>());
+    app.RegisterView(8, TAnalyzerApp::FactoryOf<TTrendGraphWindow>());
 }

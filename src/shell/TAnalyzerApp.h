@@ -34,6 +34,13 @@ class TAnalyzerApp {
     using WindowFactory =
         std::function<std::unique_ptr<TAnalyzerWindow>(TAnalyzerApp&, TAnalyzerWindow& parent)>;
 
+    // The factory of a window class whose constructor takes the application and the parent window.
+    template <class WindowClass> static WindowFactory FactoryOf() {
+        return [](TAnalyzerApp& app, TAnalyzerWindow& parent) {
+            return std::make_unique<WindowClass>(app, parent);
+        };
+    }
+
     TAnalyzerApp(platform::WindowSystem& system, std::filesystem::path historyFile, FaultReport faultReport,
                  LockHolding lockHolding);
     ~TAnalyzerApp();
