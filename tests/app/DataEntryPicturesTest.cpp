@@ -21,7 +21,7 @@ TEST(DataEntryPictures, SlotsFramesAndMessage) {
     for (const auto& [name, script] : cases) {
         SCOPED_TRACE(name);
         std::string made = MadePicturePath(name);
-        ScriptOutcome run = RunShellScript(script + "shot " + made + "\n", RegisterEntryWindows);
+        ScriptOutcome run = RunShellScript(script + "shot " + made + "\n");
         ASSERT_EQ(run.status, 0) << run.errors;
         EXPECT_EQ(CompareWithGolden(made, name), "");
     }
@@ -38,7 +38,7 @@ TEST(DataEntryPictures, DateWindowAfterSavingTheNextDraw) {
     ScriptOutcome run =
         RunShellScript(OpenOnNextDraw + ClickOn(30) + ClickOn(2) + ClickOn(17) + ClickOn(9) + ClickOn(25) +
                            "button 1000\nshot " + saved + "\nbutton 1022\nshot " + next + "\n",
-                       RegisterEntryWindows, folder / "draws.csv");
+                       {}, folder / "draws.csv");
     std::filesystem::remove_all(folder);
     ASSERT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(CompareWithGolden(saved, "entry-date-after-saving"), "");

@@ -8,6 +8,7 @@
 #include "HeadlessPresenter.h"
 #include "HistoryLock.h"
 #include "ShellScript.h"
+#include "TAnalyzerApp.h"
 #include "WindowSystem.h"
 
 #include <array>
@@ -71,9 +72,7 @@ class DataEntry : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(m_folder); }
 
-    ScriptOutcome Run(const std::string& script) {
-        return RunShellScript(script, RegisterEntryWindows, m_file);
-    }
+    ScriptOutcome Run(const std::string& script) { return RunShellScript(script, {}, m_file); }
 
     // What the program's own export writes from the history file.
     std::string Exported() {

@@ -1,7 +1,6 @@
 // The date windows and their views with the built-in history: what each opens on, and the way to its view
 // and back.
 
-#include "DatedWindows.h"
 #include "ShellScript.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +34,7 @@ TEST(DateWindows, OpenOnTheirFirstSelectionAndReturnFromTheirViews) {
     };
     for (const OpenCase& c : cases) {
         SCOPED_TRACE(c.script);
-        ScriptOutcome run = RunShellScript(std::string(c.script) + "state\n", RegisterDatedWindows);
+        ScriptOutcome run = RunShellScript(std::string(c.script) + "state\n");
         ASSERT_EQ(run.status, 0) << run.errors;
         const StateProbe& s = run.states.back();
         EXPECT_EQ(s.selections.WindowState, c.windowState);

@@ -1,7 +1,6 @@
 // Golden pictures of the date selection windows, the frequency chart and the trend graph over the built-in
 // history.
 
-#include "DatedWindows.h"
 #include "GoldenPictures.h"
 #include "Png.h"
 #include "ShellScript.h"
@@ -21,8 +20,7 @@ void ExpectPictures(std::span<const PictureCase> cases) {
     for (const PictureCase& c : cases) {
         SCOPED_TRACE(c.name);
         std::string made = MadePicturePath(c.name);
-        ScriptOutcome run =
-            RunShellScript(std::string(c.script) + "shot " + made + "\n", RegisterDatedWindows);
+        ScriptOutcome run = RunShellScript(std::string(c.script) + "shot " + made + "\n");
         ASSERT_EQ(run.status, 0) << run.errors;
         EXPECT_EQ(CompareWithGolden(made, c.name), "");
     }
@@ -71,12 +69,11 @@ TEST(DatedPictures, ANewNumberLeavesNoPieceOfTheOldLine) {
     std::string repainted = MadePicturePath("trend-graph-34-then-35");
     std::string opened = MadePicturePath("trend-graph-35");
     ScriptOutcome first = RunShellScript(toDraw127 + "button 1020\nmenu 634\n" + reopened +
-                                             "menu 635\nstate\nshot " + repainted + "\n",
-                                         RegisterDatedWindows);
+                                         "menu 635\nstate\nshot " + repainted + "\n");
     ASSERT_EQ(first.status, 0) << first.errors;
     EXPECT_EQ(first.states.back().selections.SelectedDraw, 127);
-    ScriptOutcome second = RunShellScript(
-        toDraw127 + "button 1020\nmenu 635\n" + reopened + "shot " + opened + "\n", RegisterDatedWindows);
+    ScriptOutcome second =
+        RunShellScript(toDraw127 + "button 1020\nmenu 635\n" + reopened + "shot " + opened + "\n");
     ASSERT_EQ(second.status, 0) << second.errors;
 
     std::string error;

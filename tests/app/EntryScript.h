@@ -1,23 +1,6 @@
 #pragma once
 
-#include "CommandNumbers.h"
-#include "TAnalyzerApp.h"
-#include "TDataEntryWindow.h"
-#include "TEntryDateWindow.h"
-
-#include <memory>
 #include <string>
-
-// The data-entry window opened the way a user opens it: "Enter New or Change Old Data" on the main window,
-// then the entry date window's view button.
-inline void RegisterEntryWindows(TAnalyzerApp& app) {
-    app.RegisterAnalysisWindow(id_EnterData, [](TAnalyzerApp& a, TAnalyzerWindow& parent) {
-        return std::make_unique<TEntryDateWindow>(a, parent);
-    });
-    app.RegisterView(7, [](TAnalyzerApp& a, TAnalyzerWindow& parent) {
-        return std::make_unique<TDataEntryWindow>(a, parent);
-    });
-}
 
 // The entry date window opens on the latest draw; one step ahead is the next draw, not yet entered.
 inline const std::string OpenOnLatestDraw = "button 1006\nbutton 1020\n";

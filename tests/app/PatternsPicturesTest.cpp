@@ -1,22 +1,11 @@
 // Golden pictures of the patterns window over the built-in history.
 
-#include "CommandNumbers.h"
 #include "GoldenPictures.h"
 #include "ShellScript.h"
-#include "TAnalyzerApp.h"
-#include "TPatternsWindow.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace {
-
-void RegisterPatterns(TAnalyzerApp& app) {
-    app.RegisterAnalysisWindow(id_Patterns, [](TAnalyzerApp& a, TAnalyzerWindow& parent) {
-        return std::make_unique<TPatternsWindow>(a, parent);
-    });
-}
 
 TEST(PatternsPictures, MarksOfTheIndicatedNumber) {
     const std::pair<const char*, const char*> cases[] = {
@@ -31,7 +20,7 @@ TEST(PatternsPictures, MarksOfTheIndicatedNumber) {
     for (auto [name, script] : cases) {
         SCOPED_TRACE(script);
         std::string made = MadePicturePath(name);
-        ScriptOutcome run = RunShellScript(std::string(script) + "shot " + made + "\n", RegisterPatterns);
+        ScriptOutcome run = RunShellScript(std::string(script) + "shot " + made + "\n");
         ASSERT_EQ(run.status, 0) << run.errors;
         EXPECT_EQ(CompareWithGolden(made, name), "");
     }

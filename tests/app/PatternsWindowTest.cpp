@@ -1,22 +1,11 @@
 // Clicks in the patterns window: which lines of the grid select which number, and that a click outside the
 // grid's bands changes nothing, then or at a later repaint.
 
-#include "CommandNumbers.h"
 #include "ShellScript.h"
-#include "TAnalyzerApp.h"
-#include "TPatternsWindow.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace {
-
-void RegisterPatterns(TAnalyzerApp& app) {
-    app.RegisterAnalysisWindow(id_Patterns, [](TAnalyzerApp& a, TAnalyzerWindow& parent) {
-        return std::make_unique<TPatternsWindow>(a, parent);
-    });
-}
 
 struct ClickCase {
     const char* name;
@@ -42,8 +31,8 @@ TEST(PatternsWindow, ClicksSelectTheNumberOfTheirRow) {
     };
     for (const ClickCase& c : cases) {
         SCOPED_TRACE(c.name);
-        ScriptOutcome run = RunShellScript(
-            std::string("button 1005\nclick 100 180\nstate\n") + c.clicks + "state\n", RegisterPatterns);
+        ScriptOutcome run =
+            RunShellScript(std::string("button 1005\nclick 100 180\nstate\n") + c.clicks + "state\n");
         ASSERT_EQ(run.status, 0) << run.errors;
         ASSERT_EQ(run.states.size(), 2u);
         EXPECT_EQ(run.states[0].selections.TestedNumber, 17);
@@ -55,7 +44,7 @@ TEST(PatternsWindow, ClicksSelectTheNumberOfTheirRow) {
 }
 
 TEST(PatternsWindow, IndicatedNumberOutlivesTheWindow) {
-    ScriptOutcome run = RunShellScript("button 1005\nclick 100 250\nbutton 1013\nstate\n", RegisterPatterns);
+    ScriptOutcome run = RunShellScript("button 1005\nclick 100 250\nbutton 1013\nstate\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     ASSERT_EQ(run.states.size(), 1u);
     EXPECT_EQ(run.states[0].selections.WindowState, 0);

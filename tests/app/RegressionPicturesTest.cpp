@@ -1,20 +1,11 @@
 // Golden pictures of the regression analyzer over the built-in history.
 
-#include "CommandNumbers.h"
 #include "GoldenPictures.h"
 #include "ShellScript.h"
-#include "TAnalyzerApp.h"
-#include "TRegressionWindow.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-void RegisterRegression(TAnalyzerApp& app) {
-    app.RegisterAnalysisWindow(id_Regression, [](TAnalyzerApp& owner, TAnalyzerWindow& parent) {
-        return std::make_unique<TRegressionWindow>(owner, parent);
-    });
-}
 
 struct PictureCase {
     const char* name;
@@ -34,8 +25,7 @@ TEST(RegressionPictures, TestedNumbers) {
     for (const PictureCase& c : cases) {
         SCOPED_TRACE(c.name);
         std::string made = MadePicturePath(c.name);
-        ScriptOutcome run =
-            RunShellScript(std::string(c.script) + "state\nshot " + made + "\n", RegisterRegression);
+        ScriptOutcome run = RunShellScript(std::string(c.script) + "state\nshot " + made + "\n");
         ASSERT_EQ(run.status, 0) << run.errors;
         ASSERT_EQ(run.states.size(), 1u);
         EXPECT_EQ(run.states[0].selections.WindowState, 2);

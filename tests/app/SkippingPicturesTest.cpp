@@ -1,22 +1,11 @@
 // Golden pictures of the skipping habit table over the built-in history.
 
-#include "CommandNumbers.h"
 #include "GoldenPictures.h"
 #include "ShellScript.h"
-#include "TAnalyzerApp.h"
-#include "TSkippingWindow.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace {
-
-void RegisterSkipping(TAnalyzerApp& app) {
-    app.RegisterAnalysisWindow(id_Skipping, [](TAnalyzerApp& a, TAnalyzerWindow& parent) {
-        return std::make_unique<TSkippingWindow>(a, parent);
-    });
-}
 
 TEST(SkippingPictures, CountsOfTheTestedNumber) {
     const std::pair<const char*, const char*> cases[] = {
@@ -29,7 +18,7 @@ TEST(SkippingPictures, CountsOfTheTestedNumber) {
     for (auto [name, script] : cases) {
         SCOPED_TRACE(script);
         std::string made = MadePicturePath(name);
-        ScriptOutcome run = RunShellScript(std::string(script) + "shot " + made + "\n", RegisterSkipping);
+        ScriptOutcome run = RunShellScript(std::string(script) + "shot " + made + "\n");
         ASSERT_EQ(run.status, 0) << run.errors;
         EXPECT_EQ(CompareWithGolden(made, name), "");
     }
