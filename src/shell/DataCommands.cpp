@@ -33,8 +33,9 @@ int RunImport(const CommandLine& options) {
         return 2;
     }
     std::filesystem::path file = HistoryFileOf(options);
+    // A lock file that cannot be made leaves the write to report why the folder takes no file.
     HistoryLock lock(file);
-    if (!lock.held()) {
+    if (lock.state() == HistoryLock::State::InUse) {
         std::fprintf(stderr, "%s is in use by a running analyzer; nothing was imported\n", file.c_str());
         return 2;
     }

@@ -1,5 +1,7 @@
 // The data commands, run as a user would run them: the real program in a child process.
 
+#include "HistoryLock.h"
+
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -104,6 +106,28 @@ TEST_F(DataCommands, BadHistoryFileIsReportedAndNeverOverwritten) {
     EXPECT_NE(run.output.find("draws.csv:2:"), std::string::npos) << run.output;
     EXPECT_EQ(ReadFile(out), ReadFile(std::filesystem::path(PELK_SOURCE_DIR) / "src/data/builtin-draws.csv"));
     EXPECT_EQ(ReadFile(m_data), "date,n1,n2,n3,n4,n5\n1991-03-28,2,3\n");
+}
+
+TEST_F(DataCommands, ImportWhileAnotherCopyHoldsTheHistoryChangesNothing) {
+    std::filesystem::path builtIn = m_folder / "built-in.csv";
+    ASSERT_EQ(RunAnalyzer(Data() + " --export " + builtIn.string()).status, 0);
+    HistoryLock running(m_data);
+    ASSERT_TRUE(running.held());
+    ProcessRun run = RunAnalyzer(Data() + " --import " + builtIn.string());
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.output.find("in use by a running analyzer"), std::string::npos) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(m_data));
+}
+
+TEST_F(DataCommands, ImportIntoAFolderThatCannotBeMadeSaysWhy) {
+    std::filesystem::path builtIn = m_folder / "built-in.csv";
+    ASSERT_EQ(RunAnalyzer(Data() + " --export " + builtIn.string()).status, 0);
+    std::ofstream(m_folder / "taken") << "a file where the folder should be";
+    ProcessRun run = RunAnalyzer("--data " + (m_folder / "taken" / "draws.csv").string() + " --import " +
+                                 builtIn.string());
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.output.find("cannot write in"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("in use"), std::string::npos) << run.output;
 }
 
 TEST(CommandLineOfTheProgram, UnknownOptionIsOneLineAndStatusTwo) {
