@@ -1,7 +1,6 @@
 // Golden pictures of the frequency analyzer over the built-in history.
 
-#include "GoldenPictures.h"
-#include "ShellScript.h"
+#include "ShotPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -15,13 +14,7 @@ TEST(FrequencyPictures, PastDraws) {
         // Back to 208 after 13: the chart is the same, only the focus has moved to the clicked button.
         {"frequency-208-after-13", "button 1000\nbutton 721\nbutton 717\n"},
     };
-    for (auto [name, script] : cases) {
-        SCOPED_TRACE(script);
-        std::string made = MadePicturePath(name);
-        ScriptOutcome run = RunShellScript(std::string(script) + "shot " + made + "\n");
-        ASSERT_EQ(run.status, 0) << run.errors;
-        EXPECT_EQ(CompareWithGolden(made, name), "");
-    }
+    ExpectShotsMatchGoldens(cases);
 }
 
 } // namespace

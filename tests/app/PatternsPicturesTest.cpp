@@ -1,7 +1,6 @@
 // Golden pictures of the patterns window over the built-in history.
 
-#include "GoldenPictures.h"
-#include "ShellScript.h"
+#include "ShotPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +16,7 @@ TEST(PatternsPictures, MarksOfTheIndicatedNumber) {
         // A click above the grid is never applied, not even by the repaint after the help covered it.
         {"patterns-6-after-click", "button 1005\nclick 301 80\nclick 300 20\nmenu 114\nbutton 1\n"},
     };
-    for (auto [name, script] : cases) {
-        SCOPED_TRACE(script);
-        std::string made = MadePicturePath(name);
-        ScriptOutcome run = RunShellScript(std::string(script) + "shot " + made + "\n");
-        ASSERT_EQ(run.status, 0) << run.errors;
-        EXPECT_EQ(CompareWithGolden(made, name), "");
-    }
+    ExpectShotsMatchGoldens(cases);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 // Golden pictures of the skipping habit table over the built-in history.
 
-#include "GoldenPictures.h"
-#include "ShellScript.h"
+#include "ShotPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -15,13 +14,7 @@ TEST(SkippingPictures, CountsOfTheTestedNumber) {
         // Redrawn in place from other counts, number and caption, the table is the one painted at start.
         {"skipping-1-208", "button 1008\nmenu 106\nmenu 625\nmenu 105\nmenu 601\nmenu 101\n"},
     };
-    for (auto [name, script] : cases) {
-        SCOPED_TRACE(script);
-        std::string made = MadePicturePath(name);
-        ScriptOutcome run = RunShellScript(std::string(script) + "shot " + made + "\n");
-        ASSERT_EQ(run.status, 0) << run.errors;
-        EXPECT_EQ(CompareWithGolden(made, name), "");
-    }
+    ExpectShotsMatchGoldens(cases);
 }
 
 } // namespace
