@@ -4,7 +4,6 @@
 #include "Bitmap.h"
 #include "Canvas.h"
 #include "Png.h"
-#include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,8 +22,6 @@ constexpr Color magenta{255, 0, 255};
 constexpr Color dark_green{0, 127, 0};
 constexpr Color dark_blue{0, 0, 127};
 constexpr Rect client = Rect::from_size(1, 39, 638, 440);
-
-constexpr const char* baseline_name = "BM_FillFramebuffer";
 
 Canvas client_canvas(Bitmap& screen) {
     return Canvas(screen, {client.left, client.top}, Region(client));
@@ -58,18 +55,6 @@ void draw_chart(Canvas& canvas) {
     }
     canvas.text_out(500, 5, "Past 208 Draws");
 }
-
-void BM_FillFramebuffer(benchmark::State& state) {
-    Bitmap screen(640, 480);
-    Canvas canvas(screen);
-    std::uint8_t shade = 0;
-    for (auto _ : state) {
-        canvas.fill_rect(screen.bounds(), {shade, shade, shade});
-        ++shade;
-        benchmark::DoNotOptimize(screen.row(0));
-    }
-}
-BENCHMARK(BM_FillFramebuffer);
 
 // FillBox over the whole client area: grey inside, red outline of width 3.
 void BM_FillBoxClient(benchmark::State& state) {
@@ -138,13 +123,3 @@ void BM_PngEncodeChart(benchmark::State& state) {
 BENCHMARK(BM_PngEncodeChart);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    RatioReporter reporter(baseline_name);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
-}

@@ -3,7 +3,6 @@
 #include "Bitmap.h"
 #include "Canvas.h"
 #include "HeadlessPresenter.h"
-#include "RatioReporter.h"
 #include "WindowSystem.h"
 
 #include <benchmark/benchmark.h>
@@ -58,18 +57,6 @@ class BenchWindow : public Window {
     }
 };
 
-void BM_FillFramebuffer(benchmark::State& state) {
-    Bitmap screen(640, 480);
-    Canvas canvas(screen);
-    std::uint8_t shade = 0;
-    for (auto _ : state) {
-        canvas.fill_rect(screen.bounds(), {shade, shade, shade});
-        ++shade;
-        benchmark::DoNotOptimize(screen.row(0));
-    }
-}
-BENCHMARK(BM_FillFramebuffer);
-
 // The whole window exposed again, as after a move: frame, caption, menu bar, erased client area, the
 // paint routine and every button.
 void BM_FullRepaintWithMenuAndButtons(benchmark::State& state) {
@@ -103,13 +90,3 @@ void BM_OpenAndCloseAPopUpMenu(benchmark::State& state) {
 BENCHMARK(BM_OpenAndCloseAPopUpMenu);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    RatioReporter reporter("BM_FillFramebuffer");
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
-}
