@@ -46,8 +46,3 @@ void DrawHistory::FillRecentDraws() {
     }
     m_recentDraws[NextRecentIndex] = Draw{};
 }
-
-DrawHistory& History() {
-    static DrawHistory history;
-    return history;
-}

@@ -54,6 +54,3 @@ class DrawHistory {
     std::array<std::uint8_t, 6> m_overdueDivisors = HistoryImageLayout::OverdueDivisors;
     std::array<std::int16_t, 36> m_numberCounts{};
 };
-
-// The one store of the run.
-DrawHistory& History();

@@ -3,7 +3,6 @@
 #include "DrawCalendar.h"
 #include "HistoryFile.h"
 #include "HistoryLock.h"
-#include "SharedSelections.h"
 #include "TAnalyzerApp.h"
 
 #include <filesystem>
@@ -21,12 +20,12 @@ std::optional<std::vector<Draw>> ArchiveWithEntry(const DrawHistory& history, in
     return archive;
 }
 
-std::optional<std::string> SaveEnteredDraw(const TAnalyzerApp& app, const Draw& entry) {
+std::optional<std::string> SaveEnteredDraw(TAnalyzerApp& app, const Draw& entry) {
     std::optional<HistoryLock> lock; // held until the write is done
     if (auto refusal = app.WriteRefusal(lock))
         return refusal;
-    DrawHistory& history = History();
-    SharedSelections& selections = Selections();
+    DrawHistory& history = app.History();
+    SharedSelections& selections = app.Selections();
     auto archive = ArchiveWithEntry(history, selections.SelectedRecent, entry);
     if (!archive)
         return "The history ends with the last draw the calendar dates, " +

@@ -19,7 +19,7 @@ constexpr std::array<ButtonSpec, 3> TrendGraphButtons = {{
     {id_ExitView, "Exit", 423, 395, 209, 40},
 }};
 
-void DrawTitles(platform::Canvas& canvas, int selectedDraw, const TrendSpan& span) {
+void DrawTitles(platform::Canvas& canvas, int selectedDraw, const TrendSpan& span, int testedNumber) {
     canvas.set_text_color(DarkBlue);
     canvas.text_out(500, 5, "Tested Number:");
     canvas.text_out(94, 5, "From:");
@@ -29,7 +29,7 @@ void DrawTitles(platform::Canvas& canvas, int selectedDraw, const TrendSpan& spa
     canvas.text_out(140, 5, DateText(DateOfDraw(selectedDraw)));
     canvas.text_out(140, 20, WideDateText(DateOfDraw(span.lastShown)));
     canvas.set_text_color(Blue);
-    canvas.text_out(610, 5, NumberText(Selections().TestedNumber, 2));
+    canvas.text_out(610, 5, NumberText(testedNumber, 2));
 }
 
 void DrawGrid(platform::Canvas& canvas) {
@@ -44,15 +44,14 @@ void DrawGrid(platform::Canvas& canvas) {
     }
 }
 
-void DrawTrendLine(platform::Canvas& canvas, int selectedDraw) {
-    const SharedSelections& s = Selections();
+void DrawTrendLine(platform::Canvas& canvas, const DrawHistory& history, const SharedSelections& s) {
     platform::CanvasStateSaver saver(canvas);
     // A new tested number repaints ChartArea only; a line that ran on below it would leave pieces there
     // that belong to no number.
     canvas.intersect_clip(ChartArea);
     canvas.select_pen({platform::PenStyle::Solid, 4, Red});
     canvas.move_to(TrendStart.x, TrendStart.y);
-    for (PenPoint p : ComputeTrendLine(History(), selectedDraw, s.DrawLimit, s.TestedNumber))
+    for (PenPoint p : ComputeTrendLine(history, s.SelectedDraw, s.DrawLimit, s.TestedNumber))
         canvas.line_to(p.x, p.y);
 }
 
@@ -62,10 +61,10 @@ TTrendGraphWindow::TTrendGraphWindow(TAnalyzerApp& app, TAnalyzerWindow& parent)
     : TAnalyzerWindow(app, parent, "Trend Graph", 12, "menu_2", TrendGraphButtons) {}
 
 void TTrendGraphWindow::on_paint(platform::Canvas& canvas) {
-    int selectedDraw = Selections().SelectedDraw;
+    const SharedSelections& s = Selections();
     canvas.set_background_color(LightGrey);
     FillBox(canvas, 1, 1, 637, 439, 3, Red);
-    DrawTitles(canvas, selectedDraw, ComputeTrendSpan(selectedDraw, Selections().DrawLimit));
+    DrawTitles(canvas, s.SelectedDraw, ComputeTrendSpan(s.SelectedDraw, s.DrawLimit), s.TestedNumber);
     DrawGrid(canvas);
-    DrawTrendLine(canvas, selectedDraw);
+    DrawTrendLine(canvas, History(), s);
 }

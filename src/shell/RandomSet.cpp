@@ -30,14 +30,9 @@ class PseudoRandom {
 
 } // namespace
 
-RandomNumbers& RandomSet() {
-    static RandomNumbers set{};
-    return set;
-}
-
-void GenerateRandomSet(TimeOfDaySeed seed) {
+RandomNumbers GenerateRandomSet(TimeOfDaySeed seed) {
     PseudoRandom generator(seed);
-    RandomNumbers& set = RandomSet();
+    RandomNumbers set{};
     for (int k = 0; k < 5; ++k) {
         bool repeated;
         int pick;
@@ -49,4 +44,5 @@ void GenerateRandomSet(TimeOfDaySeed seed) {
         } while (repeated);
         set[k] = static_cast<std::uint8_t>(pick);
     }
+    return set;
 }

@@ -3,7 +3,8 @@
 #include <cstdint>
 
 // The selections every window shares: which window is in front, the number under test, the draws to test,
-// the draw chosen on a calendar and the last click waiting to be applied. One instance for the run.
+// the draw chosen on a calendar and the last click waiting to be applied. The application holds the one
+// instance of the run.
 struct SharedSelections {
     std::int16_t WindowState = 0;      // 0 main window, 1..10 analysis windows, 11..13 views
     std::int16_t TestedNumber = 1;     // 1..35, never reset after start
@@ -14,5 +15,3 @@ struct SharedSelections {
     std::int16_t LastClickX = 0;
     std::int16_t LastClickY = -1; // -1: no click waiting
 };
-
-SharedSelections& Selections();

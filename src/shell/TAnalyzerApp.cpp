@@ -5,7 +5,6 @@
 #include "MessageBox.h"
 #include "PictureResources.h"
 #include "ResourcePictures.h"
-#include "SharedSelections.h"
 #include "TAnalyzerWindow.h"
 #include "WindowSystem.h"
 
@@ -75,7 +74,7 @@ int TAnalyzerApp::Run() {
 }
 
 void TAnalyzerApp::LoadHistory() {
-    m_source = LoadStartHistory(::History(), m_historyFile);
+    m_source = LoadStartHistory(m_history, m_historyFile);
 }
 
 void TAnalyzerApp::ReportHistoryFault() {
@@ -117,13 +116,13 @@ TimeOfDaySeed TAnalyzerApp::ClockSeed() const {
 }
 
 std::string TAnalyzerApp::StateJson() const {
-    const SharedSelections& s = Selections();
+    const SharedSelections& s = m_selections;
     std::string json = "{\"window_state\":" + std::to_string(s.WindowState) +
                        ",\"tested_number\":" + std::to_string(s.TestedNumber) +
                        ",\"draws_to_test\":" + std::to_string(s.DrawsToTest) +
                        ",\"selected_draw\":" + std::to_string(s.SelectedDraw) +
                        ",\"selected_recent\":" + std::to_string(s.SelectedRecent) +
-                       ",\"draw_count\":" + std::to_string(::History().DrawCount()) + ",\"front\":";
+                       ",\"draw_count\":" + std::to_string(m_history.DrawCount()) + ",\"front\":";
     const platform::Window* front = FrontApplicationWindow(m_system);
     if (front)
         AppendJsonString(json, front->title());
@@ -135,8 +134,8 @@ std::string TAnalyzerApp::StateJson() const {
     else
         json += "null";
     json += ",\"random_set\":[";
-    for (std::size_t k = 0; k < RandomSet().size(); ++k)
-        json += (k ? "," : "") + std::to_string(RandomSet()[k]);
+    for (std::size_t k = 0; k < m_randomSet.size(); ++k)
+        json += (k ? "," : "") + std::to_string(m_randomSet[k]);
     json += "]}";
     return json;
 }

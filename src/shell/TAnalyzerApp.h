@@ -1,8 +1,10 @@
 #pragma once
 
+#include "DrawHistory.h"
 #include "HistoryLock.h"
 #include "HistorySource.h"
 #include "RandomSet.h"
+#include "SharedSelections.h"
 
 #include <filesystem>
 #include <functional>
@@ -28,7 +30,9 @@ enum class LockHolding { ForTheRun, WhileWriting };
 enum class FaultReport { MessageBox, StandardError };
 
 // The application: it creates the main window, runs the message loop until that window is destroyed, and
-// makes the windows and dialogs the main window and its analysis windows ask for.
+// makes the windows and dialogs the main window and its analysis windows ask for. It owns the state of the
+// run, the draw history, the shared selections and the random set, which every window reaches through the
+// application it was made with.
 class TAnalyzerApp {
   public:
     using WindowFactory =
@@ -59,6 +63,13 @@ class TAnalyzerApp {
     // otherwise.
     void LoadHistory();
     const HistorySource& Source() const { return m_source; }
+
+    DrawHistory& History() { return m_history; }
+    const DrawHistory& History() const { return m_history; }
+    SharedSelections& Selections() { return m_selections; }
+    const SharedSelections& Selections() const { return m_selections; }
+    RandomNumbers& RandomSet() { return m_randomSet; }
+    const RandomNumbers& RandomSet() const { return m_randomSet; }
     // Why this run may not write the history file now, or nothing when it may. A file that was bad at
     // start is never overwritten, and only the holder of the file's lock writes it: the desktop face holds
     // the lock for its whole run (main.cpp takes it before the application exists), a headless run takes
@@ -85,6 +96,9 @@ class TAnalyzerApp {
     FaultReport m_faultReport;
     LockHolding m_lockHolding;
     HistorySource m_source;
+    DrawHistory m_history;
+    SharedSelections m_selections;
+    RandomNumbers m_randomSet{};
     std::map<int, WindowFactory> m_analysisWindows;
     std::map<int, WindowFactory> m_views;
     TAnalyzerWindow* m_mainWindow = nullptr;

@@ -100,7 +100,7 @@ TAnalyzerWindow::TAnalyzerWindow(TAnalyzerApp& app)
     set_menu(*FindMenu("menum"));
     Selections().WindowState = 0;
     app.LoadHistory();
-    GenerateRandomSet(app.ClockSeed());
+    RandomSet() = GenerateRandomSet(app.ClockSeed());
     Selections().TestedNumber = 1;
 }
 
@@ -115,6 +115,18 @@ TAnalyzerWindow::TAnalyzerWindow(TAnalyzerApp& app, TAnalyzerWindow& parent, std
 }
 
 TAnalyzerWindow::~TAnalyzerWindow() = default;
+
+DrawHistory& TAnalyzerWindow::History() const {
+    return m_app.History();
+}
+
+SharedSelections& TAnalyzerWindow::Selections() const {
+    return m_app.Selections();
+}
+
+RandomNumbers& TAnalyzerWindow::RandomSet() const {
+    return m_app.RandomSet();
+}
 
 void TAnalyzerWindow::CreateButtons(std::span<const ButtonSpec> buttons) {
     for (const ButtonSpec& b : buttons)
@@ -285,7 +297,7 @@ void TAnalyzerWindow::ExitView(int) {
 
 void TAnalyzerWindow::Generate(int) {
     RepaintChartArea();
-    GenerateRandomSet(m_app.ClockSeed());
+    RandomSet() = GenerateRandomSet(m_app.ClockSeed());
 }
 
 // Steps of the chart and archive windows over the whole archive, and of the entry window over the last 208

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Bitmap.h"
+#include "RandomSet.h"
 #include "Rect.h"
 #include "Window.h"
 
@@ -8,7 +9,9 @@
 #include <span>
 #include <string>
 
+class DrawHistory;
 class TAnalyzerApp;
+struct SharedSelections;
 
 // The picture area of the windows that repaint through it; their buttons stand in a row below it.
 inline constexpr platform::Rect ChartArea{3, 3, 637, 394};
@@ -31,6 +34,10 @@ class TAnalyzerWindow : public platform::Window {
     ~TAnalyzerWindow() override;
 
     TAnalyzerApp& App() const { return m_app; }
+    // The state of the run, held by the application the window was made with.
+    DrawHistory& History() const;
+    SharedSelections& Selections() const;
+    RandomNumbers& RandomSet() const;
 
     // Marks ChartArea for the next paint, without erasing: the paint routine clears what it draws over.
     void RepaintChartArea();

@@ -11,9 +11,16 @@
 
 namespace {
 
-ScriptOutcome RunScript(const std::string& script) {
-    calendarRedraws = 0;
-    return RunShellScript(script, RegisterTestWindows);
+// A run on the stand-in windows, with the calendar redraws its date windows made.
+struct TestRun : ScriptOutcome {
+    int calendarRedraws = 0;
+};
+
+TestRun RunScript(const std::string& script) {
+    TestRun run;
+    static_cast<ScriptOutcome&>(run) =
+        RunShellScript(script, [&](TAnalyzerApp& app) { RegisterTestWindows(app, run.calendarRedraws); });
+    return run;
 }
 
 TEST(CommandTable, MainWindowStartsIdle) {
@@ -155,7 +162,7 @@ TEST(CommandTable, NavigationRedrawsTheCalendarAtOnce) {
     };
     for (const NavigationCase& c : cases) {
         SCOPED_TRACE(c.name);
-        ScriptOutcome run = RunScript(std::string(c.script) + "state\n");
+        TestRun run = RunScript(std::string(c.script) + "state\n");
         ASSERT_EQ(run.status, 0) << run.errors;
         const StateProbe& s = run.states.back();
         EXPECT_EQ(s.selections.SelectedDraw, c.selectedDraw);
@@ -164,7 +171,7 @@ TEST(CommandTable, NavigationRedrawsTheCalendarAtOnce) {
         for (const char* p = c.script; *p; ++p)
             steps += std::string_view(p).starts_with("button 102") ||
                      std::string_view(p).starts_with("menu 30") || std::string_view(p).starts_with("menu 40");
-        EXPECT_EQ(calendarRedraws, steps);
+        EXPECT_EQ(run.calendarRedraws, steps);
     }
 }
 
@@ -183,18 +190,18 @@ TEST(CommandTable, EntryWindowStepsBackToTheOldestRecentDraw) {
 // The view is dragged down by its caption to uncover the date window's buttons, which are then clicked
 // on the screen: neither its steps nor its Exit may act under the view.
 TEST(CommandTable, DateWindowIgnoresItsButtonsWhileItsViewIsOpen) {
-    ScriptOutcome run = RunScript("button 1004\nbutton 1020\n"
-                                  "drag 320 10 320 479\n"
-                                  "drag 80 370 80 370\n"   // "1 Draw Back"
-                                  "drag 230 370 230 370\n" // "1 Draw Ahead"
-                                  "drag 470 440 470 440\n" // "Exit"
-                                  "state\n"
-                                  "drag 320 475 320 6\n"
-                                  "button 1017\n"
-                                  "drag 230 370 230 370\n" // the same click acts once the view is gone
-                                  "state\n");
+    TestRun run = RunScript("button 1004\nbutton 1020\n"
+                            "drag 320 10 320 479\n"
+                            "drag 80 370 80 370\n"   // "1 Draw Back"
+                            "drag 230 370 230 370\n" // "1 Draw Ahead"
+                            "drag 470 440 470 440\n" // "Exit"
+                            "state\n"
+                            "drag 320 475 320 6\n"
+                            "button 1017\n"
+                            "drag 230 370 230 370\n" // the same click acts once the view is gone
+                            "state\n");
     ASSERT_EQ(run.status, 0) << run.errors;
-    EXPECT_EQ(calendarRedraws, 1);
+    EXPECT_EQ(run.calendarRedraws, 1);
     EXPECT_EQ(run.states[1].selections.SelectedDraw, 1);
     EXPECT_EQ(run.states[0].selections.WindowState, 11);
     EXPECT_EQ(run.states[0].selections.SelectedDraw, 0);

@@ -74,10 +74,11 @@ TEST(ConjunctionPicks, ColumnsAndBoundsOfTheClickArea) {
 // A picked number stays the tested number of the other windows; a number chosen elsewhere is what the
 // window opens on next time, since its pick ends with it.
 TEST(ConjunctionPicks, PickOutlivesTheWindowButIsNotReappliedOnReopening) {
+    int calendarRedraws = 0;
     ScriptOutcome run = RunShellScript("button 1002\nclick 76 200\nbutton 1013\nbutton 1001\nstate\n"
                                        "menu 617\nbutton 1013\nbutton 1002\nbutton 721\nstate\n",
-                                       [](TAnalyzerApp& app) {
-                                           RegisterTestWindows(app);
+                                       [&](TAnalyzerApp& app) {
+                                           RegisterTestWindows(app, calendarRedraws);
                                            RegisterConjunction(app);
                                        });
     ASSERT_EQ(run.status, 0) << run.errors;

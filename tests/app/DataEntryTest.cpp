@@ -93,7 +93,7 @@ TEST_F(DataEntry, IncompleteEntryIsNotSavedAndExitWithoutSavingDropsIt) {
     EXPECT_EQ(run.states[0].front, "Enter New Data");
     EXPECT_EQ(run.states[0].dialog, std::nullopt);
     EXPECT_EQ(run.states[1].selections.WindowState, 7);
-    EXPECT_EQ(History().ArchiveDraw(617), LatestBuiltInDraw);
+    EXPECT_EQ(run.history.ArchiveDraw(617), LatestBuiltInDraw);
     EXPECT_FALSE(fs::exists(m_file));
 }
 
@@ -112,14 +112,14 @@ TEST_F(DataEntry, SaveReplacesADrawOfTheLast208) {
     expected.replace(expected.rfind("7,11,12,21,31"), 13, "7,11,13,21,31");
     EXPECT_EQ(ReadFile(m_file), expected);
     EXPECT_EQ(Exported(), expected);
-    EXPECT_EQ(History().DrawCount(), 618);
-    EXPECT_EQ(History().ArchiveDraw(617), corrected);
-    EXPECT_EQ(History().RecentDraw(208), corrected);
+    EXPECT_EQ(run.history.DrawCount(), 618);
+    EXPECT_EQ(run.history.ArchiveDraw(617), corrected);
+    EXPECT_EQ(run.history.RecentDraw(208), corrected);
 
-    // With the store back at the built-in history, the next start reads the correction from the file.
-    History().LoadHistory();
-    ASSERT_EQ(Run("state\n").status, 0);
-    EXPECT_EQ(History().ArchiveDraw(617), corrected);
+    // The next start reads the correction from the file.
+    ScriptOutcome next = Run("state\n");
+    ASSERT_EQ(next.status, 0) << next.errors;
+    EXPECT_EQ(next.history.ArchiveDraw(617), corrected);
 }
 
 TEST_F(DataEntry, SaveAppendsTheNextDrawAndTheHistoryGrowsOnFromTheFile) {
@@ -150,10 +150,10 @@ TEST_F(DataEntry, SaveAppendsTheNextDrawAndTheHistoryGrowsOnFromTheFile) {
     ASSERT_EQ(second.status, 0) << second.errors;
     expected += "1997-03-03,1,2,3,4,5\n";
     EXPECT_EQ(ReadFile(m_file), expected);
-    EXPECT_EQ(History().DrawCount(), 620);
-    EXPECT_EQ(History().RecentDraw(207), (Draw{{2, 9, 17, 25, 30}}));
-    EXPECT_EQ(History().RecentDraw(208), (Draw{{1, 2, 3, 4, 5}}));
-    EXPECT_EQ(History().RecentDraw(209), Draw{});
+    EXPECT_EQ(second.history.DrawCount(), 620);
+    EXPECT_EQ(second.history.RecentDraw(207), (Draw{{2, 9, 17, 25, 30}}));
+    EXPECT_EQ(second.history.RecentDraw(208), (Draw{{1, 2, 3, 4, 5}}));
+    EXPECT_EQ(second.history.RecentDraw(209), Draw{});
 }
 
 TEST_F(DataEntry, RefusedSaveIsReportedAndKeepsTheWindowAndTheEntry) {
@@ -171,7 +171,7 @@ TEST_F(DataEntry, RefusedSaveIsReportedAndKeepsTheWindowAndTheEntry) {
     // The entry is still complete: a second try is refused again rather than ignored.
     EXPECT_EQ(run.states[2].dialog, "Save New Data");
     EXPECT_EQ(run.states[3].selections.WindowState, 7);
-    EXPECT_EQ(History().ArchiveDraw(617), LatestBuiltInDraw);
+    EXPECT_EQ(run.history.ArchiveDraw(617), LatestBuiltInDraw);
     EXPECT_EQ(ReadFile(m_file), "date,n1,n2,n3,n4,n5\n1991-03-28,2,3\n");
 }
 
@@ -261,10 +261,10 @@ TEST_F(DataEntry, RefusedOrFailedSaveChangesNeitherTheFileNorTheHistory) {
         platform::WindowSystem system(presenter);
         TAnalyzerApp app(system, file, FaultReport::StandardError, LockHolding::WhileWriting);
         app.LoadHistory();
-        const std::vector<Draw> archive = History().DrawArchive();
+        const std::vector<Draw> archive = app.History().DrawArchive();
         const auto contents = FolderContents(m_folder);
-        Selections().SelectedRecent = NextRecentIndex;
-        Selections().SelectedDraw = History().DrawCount();
+        app.Selections().SelectedRecent = NextRecentIndex;
+        app.Selections().SelectedDraw = app.History().DrawCount();
 
         std::optional<std::string> reason;
         {
@@ -273,8 +273,8 @@ TEST_F(DataEntry, RefusedOrFailedSaveChangesNeitherTheFileNorTheHistory) {
         }
         ASSERT_TRUE(reason);
         EXPECT_NE(reason->find(c.reason), std::string::npos) << *reason;
-        EXPECT_EQ(History().DrawArchive(), archive);
-        EXPECT_EQ(Selections().SelectedRecent, NextRecentIndex);
+        EXPECT_EQ(app.History().DrawArchive(), archive);
+        EXPECT_EQ(app.Selections().SelectedRecent, NextRecentIndex);
         EXPECT_EQ(FolderContents(m_folder), contents);
     }
 }

@@ -38,11 +38,6 @@ void RegisterRandomLater(TAnalyzerApp& app) {
     });
 }
 
-RandomNumbers Generated(TimeOfDaySeed seed) {
-    GenerateRandomSet(seed);
-    return RandomSet();
-}
-
 RandomNumbers Sorted(RandomNumbers set) {
     std::ranges::sort(set);
     return set;
@@ -82,7 +77,7 @@ TEST(RandomPictures, StartAndGenerated) {
 }
 
 TEST(RandomWindow, ShowsTheSetOfTheStartSortedAndKeepsIt) {
-    const RandomNumbers drawn = Generated(StartSeed);
+    const RandomNumbers drawn = GenerateRandomSet(StartSeed);
     ASSERT_FALSE(std::ranges::is_sorted(drawn)) << "the case needs a set drawn out of order";
 
     ScriptOutcome run = RunShellScript("state\nbutton 1009\nstate\nbutton 1013\nstate\n", RegisterRandom);
@@ -95,9 +90,9 @@ TEST(RandomWindow, ShowsTheSetOfTheStartSortedAndKeepsIt) {
 }
 
 TEST(RandomWindow, GenerateShowsTheNewSetSorted) {
-    const RandomNumbers drawn = Generated(LaterSeed);
+    const RandomNumbers drawn = GenerateRandomSet(LaterSeed);
     ASSERT_FALSE(std::ranges::is_sorted(drawn)) << "the case needs a set drawn out of order";
-    ASSERT_NE(Sorted(drawn), Sorted(Generated(StartSeed)));
+    ASSERT_NE(Sorted(drawn), Sorted(GenerateRandomSet(StartSeed)));
 
     ScriptOutcome run = RunShellScript("button 1009\nbutton 1019\nstate\n", RegisterRandomLater);
     ASSERT_EQ(run.status, 0) << run.errors;

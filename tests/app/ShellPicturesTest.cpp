@@ -18,8 +18,10 @@ void ExpectPictures(std::span<const PictureCase> cases) {
     for (const PictureCase& c : cases) {
         SCOPED_TRACE(c.name);
         std::string made = MadePicturePath(c.name);
+        int calendarRedraws = 0;
         ScriptOutcome run =
-            RunShellScript(std::string(c.script) + c.take + " " + made + "\n", RegisterTestWindows);
+            RunShellScript(std::string(c.script) + c.take + " " + made + "\n",
+                           [&](TAnalyzerApp& app) { RegisterTestWindows(app, calendarRedraws); });
         ASSERT_EQ(run.status, 0) << run.errors;
         EXPECT_EQ(CompareWithGolden(made, c.name), "");
     }

@@ -15,15 +15,13 @@
 
 ScriptOutcome RunShellScript(const std::string& script, const std::function<void(TAnalyzerApp&)>& prepare,
                              const std::filesystem::path& historyFile) {
-    Selections() = SharedSelections{};
-    Selections().WindowState = -1; // the main window must set every selection it owns
-    Selections().TestedNumber = 0;
-
     ScriptOutcome outcome;
     platform::HeadlessPresenter presenter;
     presenter.set_fixed_time(platform::TimeOfDay{12, 0, 0, 0});
     platform::WindowSystem system(presenter);
     TAnalyzerApp app(system, historyFile, FaultReport::StandardError, LockHolding::WhileWriting);
+    app.Selections().WindowState = -1; // the main window must set every selection it owns
+    app.Selections().TestedNumber = 0;
     RegisterAnalysisWindows(app);
     RegisterDatedWindows(app);
     if (prepare)
@@ -31,7 +29,7 @@ ScriptOutcome RunShellScript(const std::string& script, const std::function<void
     std::istringstream in(script);
     platform::ScriptRunner runner(system, presenter, in, [&] {
         StateProbe probe;
-        probe.selections = Selections();
+        probe.selections = app.Selections();
         probe.json = app.StateJson();
         probe.mainMenuEnabled = app.MainWindow().menu()->is_enabled(cm_About);
         for (int item = cm_HelpFrequency; item <= cm_HelpRandom; ++item)
@@ -50,5 +48,6 @@ ScriptOutcome RunShellScript(const std::string& script, const std::function<void
     outcome.status = app.Run();
     outcome.errors = testing::internal::GetCapturedStderr();
     testing::internal::GetCapturedStdout();
+    outcome.history = app.History();
     return outcome;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DrawHistory.h"
 #include "SharedSelections.h"
 
 #include <filesystem>
@@ -23,6 +24,7 @@ struct ScriptOutcome {
     int status = -1;
     std::string errors; // standard error of the run
     std::vector<StateProbe> states;
+    DrawHistory history; // the run's history when it ended
 };
 
 // Runs a script on a fresh application with every window of the program, headless, on the history file given

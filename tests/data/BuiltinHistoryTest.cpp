@@ -22,7 +22,12 @@ using Counts = std::array<int, 36>;
 constexpr int LatestDrawIndex = 617;
 
 const DrawHistory& Store() {
-    return History();
+    static const DrawHistory builtIn = [] {
+        DrawHistory history;
+        history.LoadHistory();
+        return history;
+    }();
+    return builtIn;
 }
 
 std::string Join(const std::vector<std::string>& parts) {
@@ -290,7 +295,6 @@ struct Fact {
 };
 
 TEST(BuiltinHistory, ShowsEveryFigureOfTheAnalyses) {
-    History().LoadHistory();
     const DrawHistory& store = Store();
 
     const std::vector<Fact> facts = {

@@ -8,8 +8,7 @@ namespace {
 TEST(RandomSet, FiveDistinctNumbersForEverySeed) {
     std::set<RandomNumbers> seen;
     for (TimeOfDaySeed seed = 0; seed < 24u * 3600u * 100u; seed += 997) {
-        GenerateRandomSet(seed);
-        RandomNumbers set = RandomSet();
+        RandomNumbers set = GenerateRandomSet(seed);
         std::set<int> distinct(set.begin(), set.end());
         ASSERT_EQ(distinct.size(), 5u) << seed;
         ASSERT_GE(*distinct.begin(), 1) << seed;
@@ -21,12 +20,9 @@ TEST(RandomSet, FiveDistinctNumbersForEverySeed) {
 }
 
 TEST(RandomSet, SameTimeOfDayGivesTheSameSet) {
-    GenerateRandomSet(4512345);
-    RandomNumbers first = RandomSet();
-    GenerateRandomSet(4512346);
-    RandomNumbers other = RandomSet();
-    GenerateRandomSet(4512345);
-    EXPECT_EQ(RandomSet(), first);
+    RandomNumbers first = GenerateRandomSet(4512345);
+    RandomNumbers other = GenerateRandomSet(4512346);
+    EXPECT_EQ(GenerateRandomSet(4512345), first);
     EXPECT_NE(other, first);
 }
 
@@ -35,8 +31,7 @@ TEST(RandomSet, NumbersAreEvenlySpread) {
     std::array<int, 36> hits{};
     const int generations = 35000;
     for (int seed = 0; seed < generations; ++seed) {
-        GenerateRandomSet(static_cast<TimeOfDaySeed>(seed) * 7919u);
-        for (auto n : RandomSet())
+        for (auto n : GenerateRandomSet(static_cast<TimeOfDaySeed>(seed) * 7919u))
             hits[n] += 1;
     }
     const double expected = generations * 5.0 / 35.0;

@@ -1,6 +1,0 @@
-#include "SharedSelections.h"
-
-SharedSelections& Selections() {
-    static SharedSelections selections;
-    return selections;
-}
