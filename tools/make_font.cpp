@@ -27,7 +27,7 @@ constexpr int ascent = 13;
 constexpr int max_advance = 16; // a row of a cell is 16 bits
 constexpr unsigned char first_char = 32;
 constexpr unsigned char last_char = 126;
-constexpr const char* font_name = "Pelk Sans Bold 13";
+constexpr const char* font_name = "System Sans Bold 13";
 
 struct Glyph {
     int advance = 0;

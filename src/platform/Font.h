@@ -17,7 +17,8 @@ class Font {
                    std::span<const FontGlyph> glyphs)
         : m_name(name), m_ascent(ascent), m_first(first_char), m_glyphs(glyphs) {}
 
-    // Pelk Sans Bold 13, defined with its glyphs in the generated FontData.cpp.
+    // System Sans Bold 13: a bold sans-serif face rasterised at 13 pixels, with its glyphs in the
+    // generated FontData.cpp.
     static const Font& system();
 
     std::string_view name() const { return m_name; }

@@ -11,7 +11,7 @@ namespace {
 
 TEST(Font, MetricsOfTheSystemFont) {
     const Font& font = Font::system();
-    EXPECT_EQ(font.name(), "Pelk Sans Bold 13");
+    EXPECT_EQ(font.name(), "System Sans Bold 13");
     EXPECT_EQ(font.line_height(), 16);
     EXPECT_EQ(font.ascent(), 13);
     for (char digit = '0'; digit <= '9'; ++digit)
