@@ -2,19 +2,18 @@
 // window read back with xwd and compared with the headless screens of the same clicks. Needs Xvfb,
 // xdotool and xwd (tools/install-deps.sh installs them).
 #include "CommandNumbers.h"
+#include "FileText.h"
 #include "GoldenPictures.h"
 #include "Png.h"
+#include "TempFolder.h"
 #include "XDisplay.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace {
@@ -58,15 +57,6 @@ class DesktopApp : public testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(have("Xvfb") && have("xdotool") && have("xwd")) << "needs Xvfb, xdotool and xwd";
-        std::string folder = (std::filesystem::temp_directory_path() / "pelk-desktop-XXXXXX").string();
-        ASSERT_NE(mkdtemp(folder.data()), nullptr);
-        m_folder = folder;
-        // No such file yet: both faces run on the built-in history.
-        m_data = m_folder / "draws.csv";
-    }
-    void TearDown() override {
-        if (!m_folder.empty())
-            std::filesystem::remove_all(m_folder);
     }
 
     // The headless screen at the start and after each of the first `count` clicks, from one script run.
@@ -78,12 +68,11 @@ class DesktopApp : public testing::Test {
             script += "screen " + screen_file(step).string() + "\n";
         }
         const std::filesystem::path script_file = m_folder / "screens.script";
-        std::ofstream(script_file) << script;
-        const std::string command = shell_quoted(PELK_ANALYZER) + " --headless --script - --data " +
-                                    shell_quoted(m_data.string()) + " --time-of-day " + time_of_day + " < " +
-                                    shell_quoted(script_file.string());
-        const int status = std::system(command.c_str());
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the headless run failed:\n" << script;
+        write_file(script_file, script);
+        const ProcessRun run = run_shell(shell_quoted(PELK_ANALYZER) + " --headless --script - --data " +
+                                         shell_quoted(m_data.string()) + " --time-of-day " + time_of_day +
+                                         " < " + shell_quoted(script_file.string()));
+        EXPECT_EQ(run.status, 0) << "the headless run failed:\n" << script;
         std::vector<Bitmap> screens;
         for (std::size_t step = 0; step <= count; ++step) {
             std::string error;
@@ -101,8 +90,9 @@ class DesktopApp : public testing::Test {
         return m_folder / ("screen-" + std::to_string(step) + ".png");
     }
 
-    std::filesystem::path m_folder;
-    std::filesystem::path m_data;
+    const TempFolder m_folder{"pelk-desktop"};
+    // No such file yet: both faces run on the built-in history.
+    const std::filesystem::path m_data = m_folder / "draws.csv";
 };
 
 // The desktop face on a display of its own, with the same history and clock as the headless run.

@@ -1,12 +1,13 @@
 #include "HistoryFile.h"
 #include "DrawHistory.h"
+#include "FileText.h"
+#include "TempFolder.h"
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
 
@@ -85,18 +86,8 @@ TEST(HistoryFile, FaultsNameTheLine) {
 
 class HistoryFileOnDisk : public ::testing::Test {
   protected:
-    void SetUp() override {
-        m_folder = std::filesystem::temp_directory_path() /
-                   ("pelk-history-" + std::to_string(getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(m_folder);
-        std::filesystem::create_directories(m_folder);
-    }
-    void TearDown() override {
-        std::filesystem::permissions(m_folder, std::filesystem::perms::owner_all);
-        std::filesystem::remove_all(m_folder);
-    }
-    std::filesystem::path m_folder;
+    test_support::TempFolder m_temp{"pelk-history"};
+    const std::filesystem::path& m_folder = m_temp.path();
 };
 
 TEST_F(HistoryFileOnDisk, WriteReplacesTheFileAndLeavesNoTemporary) {
@@ -129,10 +120,7 @@ TEST_F(HistoryFileOnDisk, FailedWriteKeepsTheOldFile) {
     std::signal(SIGXFSZ, oldHandler);
     ASSERT_TRUE(error);
     EXPECT_NE(error->find("draws.csv: cannot write"), std::string::npos) << *error;
-    std::ifstream in(file);
-    std::string content;
-    in >> content;
-    EXPECT_EQ(content, "old");
+    EXPECT_EQ(test_support::read_file(file), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder), {}), 1);
 }
 

@@ -1,4 +1,5 @@
 #include "HistoryLock.h"
+#include "TempFolder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -6,10 +7,6 @@
 #include <unistd.h>
 
 namespace {
-
-std::filesystem::path TestFile() {
-    return std::filesystem::temp_directory_path() / ("pelk-lock-" + std::to_string(getpid())) / "draws.csv";
-}
 
 // The state another process finds while this one holds the lock.
 HistoryLock::State StateSeenByAnotherProcess(const std::filesystem::path& file) {
@@ -24,7 +21,8 @@ HistoryLock::State StateSeenByAnotherProcess(const std::filesystem::path& file) 
 }
 
 TEST(HistoryLock, OneHolderAtATime) {
-    std::filesystem::path file = TestFile();
+    const test_support::TempFolder folder("pelk-lock");
+    const std::filesystem::path file = folder / "data" / "draws.csv";
     {
         HistoryLock lock(file);
         EXPECT_TRUE(lock.held());
@@ -32,7 +30,6 @@ TEST(HistoryLock, OneHolderAtATime) {
     }
     // Released with its holder, as when a copy crashes.
     EXPECT_EQ(StateSeenByAnotherProcess(file), HistoryLock::State::Held);
-    std::filesystem::remove_all(file.parent_path());
 }
 
 TEST(HistoryLock, AFolderThatCannotBeMadeLeavesTheLockUnavailable) {

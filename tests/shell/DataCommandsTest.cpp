@@ -1,66 +1,42 @@
 // The data commands, run as a user would run them: the real program in a child process.
 
+#include "ChildProcess.h"
+#include "FileText.h"
 #include "HistoryLock.h"
+#include "TempFolder.h"
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
-struct ProcessRun {
-    int status = -1;
-    std::string output; // standard output and standard error together
-};
+using test_support::ProcessRun;
+using test_support::read_file;
+using test_support::write_file;
 
+// The program with these arguments; what it writes on standard output and standard error together.
 ProcessRun RunAnalyzer(const std::string& arguments) {
-    std::string command = std::string(PELK_ANALYZER) + " " + arguments + " 2>&1";
-    ProcessRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    std::array<char, 4096> buffer;
-    std::size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        run.output.append(buffer.data(), n);
-    int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return test_support::run_shell(test_support::shell_quoted(PELK_ANALYZER) + " " + arguments + " 2>&1");
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+std::string BuiltInText() {
+    return read_file(std::filesystem::path(PELK_SOURCE_DIR) / "src/data/builtin-draws.csv");
 }
 
 class DataCommands : public ::testing::Test {
   protected:
-    void SetUp() override {
-        m_folder = std::filesystem::temp_directory_path() /
-                   ("pelk-cli-" + std::to_string(getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(m_folder);
-        std::filesystem::create_directories(m_folder);
-        m_data = m_folder / "data" / "draws.csv";
-    }
-    void TearDown() override { std::filesystem::remove_all(m_folder); }
-
     std::string Data() const { return "--data " + m_data.string(); }
 
-    std::filesystem::path m_folder;
-    std::filesystem::path m_data;
+    const test_support::TempFolder m_folder{"pelk-cli"};
+    const std::filesystem::path m_data = m_folder / "data" / "draws.csv";
 };
 
 TEST_F(DataCommands, ExportWritesTheBuiltInHistory) {
     std::filesystem::path out = m_folder / "out.csv";
     ProcessRun run = RunAnalyzer(Data() + " --export " + out.string());
     EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_EQ(ReadFile(out), ReadFile(std::filesystem::path(PELK_SOURCE_DIR) / "src/data/builtin-draws.csv"));
+    EXPECT_EQ(read_file(out), BuiltInText());
 }
 
 TEST_F(DataCommands, ExportToAnUnwritablePlaceFailsAndLeavesNothing) {
@@ -74,38 +50,36 @@ TEST_F(DataCommands, ExportToAnUnwritablePlaceFailsAndLeavesNothing) {
 TEST_F(DataCommands, ImportThenExportGivesTheSameHistory) {
     std::filesystem::path builtIn = m_folder / "built-in.csv";
     ASSERT_EQ(RunAnalyzer(Data() + " --export " + builtIn.string()).status, 0);
-    std::string longer = ReadFile(builtIn) + "1997-02-27,3,9,14,22,30\n";
+    std::string longer = read_file(builtIn) + "1997-02-27,3,9,14,22,30\n";
     std::ofstream(m_folder / "longer.csv") << longer;
 
     ProcessRun imported = RunAnalyzer(Data() + " --import " + (m_folder / "longer.csv").string());
     EXPECT_EQ(imported.status, 0) << imported.output;
-    EXPECT_EQ(ReadFile(m_data), longer);
+    EXPECT_EQ(read_file(m_data), longer);
 
     std::filesystem::path out = m_folder / "out.csv";
     ASSERT_EQ(RunAnalyzer(Data() + " --export " + out.string()).status, 0);
-    EXPECT_EQ(ReadFile(out), longer);
+    EXPECT_EQ(read_file(out), longer);
 }
 
 TEST_F(DataCommands, BadImportChangesNothing) {
-    std::filesystem::create_directories(m_data.parent_path());
-    std::ofstream(m_data) << "kept as it was";
+    write_file(m_data, "kept as it was");
     std::ofstream(m_folder / "bad.csv") << "date,n1,n2,n3,n4,n5\n1991-03-28,2,3,8,10,99\n";
     ProcessRun run = RunAnalyzer(Data() + " --import " + (m_folder / "bad.csv").string());
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.output.find("bad.csv:2: '99' is not a number from 1 to 35"), std::string::npos)
         << run.output;
-    EXPECT_EQ(ReadFile(m_data), "kept as it was");
+    EXPECT_EQ(read_file(m_data), "kept as it was");
 }
 
 TEST_F(DataCommands, BadHistoryFileIsReportedAndNeverOverwritten) {
-    std::filesystem::create_directories(m_data.parent_path());
-    std::ofstream(m_data) << "date,n1,n2,n3,n4,n5\n1991-03-28,2,3\n";
+    write_file(m_data, "date,n1,n2,n3,n4,n5\n1991-03-28,2,3\n");
     std::filesystem::path out = m_folder / "out.csv";
     ProcessRun run = RunAnalyzer(Data() + " --export " + out.string());
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.output.find("draws.csv:2:"), std::string::npos) << run.output;
-    EXPECT_EQ(ReadFile(out), ReadFile(std::filesystem::path(PELK_SOURCE_DIR) / "src/data/builtin-draws.csv"));
-    EXPECT_EQ(ReadFile(m_data), "date,n1,n2,n3,n4,n5\n1991-03-28,2,3\n");
+    EXPECT_EQ(read_file(out), BuiltInText());
+    EXPECT_EQ(read_file(m_data), "date,n1,n2,n3,n4,n5\n1991-03-28,2,3\n");
 }
 
 TEST_F(DataCommands, ImportWhileAnotherCopyHoldsTheHistoryChangesNothing) {

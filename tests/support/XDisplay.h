@@ -1,42 +1,16 @@
 #pragma once
 
-// What the desktop end-to-end tests need to run a program in a real window: processes of their own, a
-// virtual X server (Xvfb), and the window's pixels read back with xwd.
+// What the desktop end-to-end tests need to run a program in a real window: a virtual X server (Xvfb), and
+// the window's pixels read back with xwd.
 #include "Bitmap.h"
+#include "ChildProcess.h"
 #include "Rect.h"
 
 #include <chrono>
 #include <optional>
 #include <string>
-#include <sys/types.h>
-#include <vector>
 
 namespace test_support {
-
-// A process the test started; it is ended when the test is done with it.
-class Child {
-  public:
-    explicit Child(const std::vector<std::string>& command);
-    ~Child();
-    Child(const Child&) = delete;
-    Child& operator=(const Child&) = delete;
-
-    bool started() const { return m_pid > 0; }
-    // The exit status once it has ended within the time given; 128 + the signal when a signal ended it.
-    std::optional<int> wait_for_exit(std::chrono::milliseconds limit);
-
-  private:
-    pid_t m_pid = -1;
-    std::optional<int> m_status;
-};
-
-// What a shell command prints on standard output, empty when it fails.
-std::string output_of(const std::string& command);
-
-// The word quoted for the shell.
-std::string shell_quoted(const std::string& word);
-
-bool have(const char* program);
 
 // An xwd dump of a 24-bit TrueColor window as a bitmap; nothing when it is not one.
 std::optional<platform::Bitmap> read_xwd(const std::string& data);
