@@ -1,7 +1,5 @@
 #include "DrawCalendar.h"
 
-#include <cstdio>
-
 const std::array<const char*, 7> DayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                              "Thursday", "Friday", "Saturday"};
 
@@ -25,6 +23,26 @@ int DrawWalkFebruary(int year) {
 // The month sheet uses the common rule, with 2000 as its one exception among century years.
 bool IsSheetLeapYear(int year) {
     return year == 2000 || (year % 4 == 0 && year % 100 != 0);
+}
+
+int DrawWalkMonthDays(int month, int year) {
+    return month == 2 ? DrawWalkFebruary(year) : MonthDays[month];
+}
+
+// Writes `value` as `width` decimal digits, with leading zeros, ending just before `end`.
+void WriteDigits(char* end, int value, int width) {
+    for (int i = 0; i < width; ++i) {
+        *--end = static_cast<char>('0' + value % 10);
+        value /= 10;
+    }
+}
+
+void WriteIsoDate(char* text, int year, int month, int day) {
+    WriteDigits(text + 4, year, 4);
+    text[4] = '-';
+    WriteDigits(text + 7, month, 2);
+    text[7] = '-';
+    WriteDigits(text + 10, day, 2);
 }
 
 template <typename Widen> std::string WidenWhileShorter(std::string text, std::size_t length, Widen widen) {
@@ -136,7 +154,25 @@ std::string MonthCaption(int month, int year) {
 }
 
 std::string IsoDateText(const DrawDate& date) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+    std::string text(IsoDateLength, ' ');
+    WriteIsoDate(text.data(), date.year, date.month, date.day);
     return text;
+}
+
+// A Thursday draw is followed by the Monday four days later, a Monday draw by the Thursday three days later.
+void DrawDateWalk::next() {
+    m_day += m_drawIndex % 2 == 0 ? 4 : 3;
+    m_drawIndex += 1;
+    int length = DrawWalkMonthDays(m_month, m_year);
+    if (m_day <= length) {
+        WriteDigits(m_iso.data() + IsoDateLength, m_day, 2);
+        return;
+    }
+    m_day -= length;
+    m_month += 1;
+    if (m_month > 12) {
+        m_month = 1;
+        m_year += 1;
+    }
+    WriteIsoDate(m_iso.data(), m_year, m_month, m_day);
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 // The date of every draw follows from its index alone: an even index is a Thursday, an odd one the Monday
 // four days later, and each pair lies one week after the previous pair, starting Thursday 28 March 1991.
@@ -36,4 +37,26 @@ std::string DrawSpanText(int drawIndex);
 std::string MonthCaption(int month, int year);
 
 // The ISO form (1991-03-28) used by the history file.
+inline constexpr std::size_t IsoDateLength = 10;
 std::string IsoDateText(const DrawDate& date);
+
+// The draw dates one after another from the first draw, a few steps a draw where DateOfDraw walks from 1991:
+// the history file is read and written in one pass with it. It dates every index as DateOfDraw does.
+class DrawDateWalk {
+  public:
+    int drawIndex() const { return m_drawIndex; }
+    int day() const { return m_day; }
+    int month() const { return m_month; }
+    int year() const { return m_year; }
+    // The ISO form of the current date, IsoDateLength characters.
+    std::string_view isoText() const { return {m_iso.data(), m_iso.size()}; }
+
+    void next();
+
+  private:
+    int m_drawIndex = 0;
+    int m_day = 28;
+    int m_month = 3;
+    int m_year = 1991;
+    std::array<char, IsoDateLength> m_iso{'1', '9', '9', '1', '-', '0', '3', '-', '2', '8'};
+};

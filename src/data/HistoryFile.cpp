@@ -1,52 +1,108 @@
 #include "HistoryFile.h"
 
-#include "DrawCalendar.h"
-
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-std::vector<std::string_view> SplitFields(std::string_view line) {
-    std::vector<std::string_view> fields;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t comma = line.find(',', start);
-        fields.push_back(line.substr(start, comma - start));
-        if (comma == std::string_view::npos)
-            return fields;
-        start = comma + 1;
-    }
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::size_t QuotedBytesAtMost = 40;
+// The shortest draw line: a date, five one-digit numbers and a line end.
+constexpr std::size_t ShortestDrawLine = IsoDateLength + NumbersPerDraw * 2 + 1;
+
+std::string LastError() {
+    return std::strerror(errno);
 }
 
+// Bytes of the file as a message shows them: quoted, at most 40 of them, anything outside printable ASCII
+// as \xNN, so that a NUL cannot cut the message short nor a control character reach the terminal.
+std::string Quoted(std::string_view bytes) {
+    constexpr const char* HexDigits = "0123456789abcdef";
+    std::string text = "'";
+    for (unsigned char c : bytes.substr(0, QuotedBytesAtMost)) {
+        if (c >= 0x20 && c < 0x7F) {
+            text += static_cast<char>(c);
+        } else {
+            text += "\\x";
+            text += HexDigits[c >> 4];
+            text += HexDigits[c & 0xF];
+        }
+    }
+    text += '\'';
+    if (bytes.size() > QuotedBytesAtMost)
+        text += "...";
+    return text;
+}
+
+// One or two decimal digits.
 std::optional<int> ParseNumber(std::string_view field) {
-    int value = 0;
     if (field.empty() || field.size() > 2)
         return std::nullopt;
-    auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-    if (error != std::errc{} || end != field.data() + field.size())
-        return std::nullopt;
+    int value = 0;
+    for (char c : field) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
     return value;
 }
 
-// Checks one draw line against the draw it must hold; returns the reason when it does not.
-std::optional<std::string> ParseDrawLine(std::string_view line, int drawIndex, Draw& draw) {
-    auto fields = SplitFields(line);
-    if (fields.size() != 1 + NumbersPerDraw)
-        return "expected a date and 5 numbers, found " + std::to_string(fields.size()) + " fields";
-    std::string expectedDate = IsoDateText(DateOfDraw(drawIndex));
-    if (fields[0] != expectedDate)
-        return "expected the draw of " + expectedDate + ", found '" + std::string(fields[0]) + "'";
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The common case, a sound draw line and its line end, in one pass over its bytes. Returns the bytes read,
+// or 0 to send the line to ParseDrawLine, which finds the reason (or reads the line after all).
+std::size_t ReadSoundDrawLine(std::string_view text, std::string_view date, Draw& draw) {
+    const char* p = text.data();
+    const char* end = p + text.size();
+    if (text.size() < IsoDateLength || std::memcmp(p, date.data(), IsoDateLength) != 0)
+        return 0;
+    p += IsoDateLength;
+    std::uint64_t seen = 0;
+    for (auto& number : draw.numbers) {
+        if (end - p < 2 || p[0] != ',' || !IsDigit(p[1]))
+            return 0;
+        int value = p[1] - '0';
+        p += 2;
+        if (p != end && IsDigit(*p))
+            value = value * 10 + (*p++ - '0');
+        if (value < LowestNumber || value > HighestNumber || (seen >> value & 1) != 0)
+            return 0;
+        seen |= std::uint64_t{1} << value;
+        number = static_cast<std::uint8_t>(value);
+    }
+    if (p == end)
+        return text.size();
+    if (*p == '\n')
+        return static_cast<std::size_t>(p + 1 - text.data());
+    if (*p == '\r' && end - p >= 2 && p[1] == '\n')
+        return static_cast<std::size_t>(p + 2 - text.data());
+    return 0;
+}
+
+// Checks one draw line against the draw the walk has reached; returns the reason when it does not hold it.
+std::optional<std::string> ParseDrawLine(std::string_view line, const DrawDateWalk& walk, Draw& draw) {
+    std::size_t fields = 1 + static_cast<std::size_t>(std::count(line.begin(), line.end(), ','));
+    if (fields != 1 + NumbersPerDraw)
+        return "expected a date and 5 numbers, found " + std::to_string(fields) + " fields";
+    std::size_t comma = line.find(',');
+    std::string_view date = line.substr(0, comma);
+    if (date != walk.isoText())
+        return "expected the draw of " + std::string(walk.isoText()) + ", found " + Quoted(date);
     for (int i = 0; i < NumbersPerDraw; ++i) {
-        auto number = ParseNumber(fields[1 + i]);
+        std::size_t start = comma + 1;
+        comma = line.find(',', start);
+        std::string_view field = line.substr(start, comma - start);
+        auto number = ParseNumber(field);
         if (!number || *number < LowestNumber || *number > HighestNumber)
-            return "'" + std::string(fields[1 + i]) + "' is not a number from 1 to 35";
+            return Quoted(field) + " is not a number from 1 to 35";
         for (int j = 0; j < i; ++j)
             if (draw.numbers[j] == *number)
                 return "number " + std::to_string(*number) + " appears twice";
@@ -55,8 +111,61 @@ std::optional<std::string> ParseDrawLine(std::string_view line, int drawIndex, D
     return std::nullopt;
 }
 
-std::string LastError() {
-    return std::strerror(errno);
+// Writes `number` (0..255) in decimal without leading zeros.
+char* WriteNumber(char* out, unsigned number) {
+    if (number >= 100)
+        *out++ = static_cast<char>('0' + number / 100);
+    if (number >= 10)
+        *out++ = static_cast<char>('0' + number / 10 % 10);
+    *out++ = static_cast<char>('0' + number % 10);
+    return out;
+}
+
+// The text of a history in a buffer that nothing fills before the text is written into it.
+struct FormattedHistory {
+    std::unique_ptr<char[]> bytes;
+    std::size_t length = 0;
+};
+
+FormattedHistory FormatHistory(std::span<const Draw> archive) {
+    constexpr std::size_t WidestLine = IsoDateLength + NumbersPerDraw * 4 + 1;
+    FormattedHistory text{
+        std::make_unique_for_overwrite<char[]>(HistoryFileHeader.size() + 1 + archive.size() * WidestLine)};
+    char* out = std::copy(HistoryFileHeader.begin(), HistoryFileHeader.end(), text.bytes.get());
+    *out++ = '\n';
+    DrawDateWalk walk;
+    for (const Draw& draw : archive) {
+        out = std::copy_n(walk.isoText().data(), IsoDateLength, out);
+        for (auto n : draw.numbers) {
+            *out++ = ',';
+            out = WriteNumber(out, n);
+        }
+        *out++ = '\n';
+        walk.next();
+    }
+    text.length = static_cast<std::size_t>(out - text.bytes.get());
+    return text;
+}
+
+std::filesystem::path FolderOf(const std::filesystem::path& path) {
+    return path.parent_path().empty() ? "." : path.parent_path();
+}
+
+// A save writes "FOLDER/.NAME.XXXXXX", the Xs made unique by mkstemp.
+constexpr std::string_view TemporarySuffix = "XXXXXX";
+
+std::string TemporaryPrefixOf(const std::filesystem::path& path) {
+    std::string prefix = ".";
+    prefix += path.filename().string();
+    prefix += '.';
+    return prefix;
+}
+
+bool IsTemporaryOf(std::string_view name, std::string_view prefix) {
+    if (name.size() != prefix.size() + TemporarySuffix.size() || !name.starts_with(prefix))
+        return false;
+    name.remove_prefix(prefix.size());
+    return std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isalnum(c); });
 }
 
 } // namespace
@@ -74,100 +183,145 @@ HistoryReadResult ParseHistoryText(std::string_view text, const std::string& fil
         result.fault = HistoryFault{fileName, line, std::move(reason)};
         return result;
     };
-    if (text.starts_with("\xEF\xBB\xBF"))
-        text.remove_prefix(3);
-    int lineNumber = 0;
-    while (!text.empty()) {
+    auto takeLine = [&text] {
         std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-        ++lineNumber;
         if (line.ends_with('\r'))
             line.remove_suffix(1);
-        if (lineNumber == 1) {
-            if (line != HistoryFileHeader)
-                return fail(1, "expected the header '" + std::string(HistoryFileHeader) + "'");
-            continue;
-        }
-        if (line.empty())
-            return fail(lineNumber, "empty line");
-        int drawIndex = lineNumber - 2;
-        if (drawIndex >= MaximumHistoryDraws)
-            return fail(lineNumber, "more than " + std::to_string(MaximumHistoryDraws) + " draws");
-        Draw draw;
-        if (auto reason = ParseDrawLine(line, drawIndex, draw))
-            return fail(lineNumber, *reason);
-        result.archive.push_back(draw);
-    }
-    if (lineNumber == 0)
+        return line;
+    };
+    if (text.starts_with(ByteOrderMark))
+        text.remove_prefix(ByteOrderMark.size());
+    if (text.empty())
         return fail(0, "empty file");
+    if (takeLine() != HistoryFileHeader)
+        return fail(1, "expected the header '" + std::string(HistoryFileHeader) + "'");
+    result.archive.reserve(std::min(text.size() / ShortestDrawLine + 1, std::size_t{MaximumHistoryDraws}));
+    DrawDateWalk walk;
+    int lineNumber = 1;
+    while (!text.empty()) {
+        ++lineNumber;
+        Draw draw;
+        std::size_t length =
+            walk.drawIndex() < MaximumHistoryDraws ? ReadSoundDrawLine(text, walk.isoText(), draw) : 0;
+        if (length > 0) {
+            text.remove_prefix(length);
+        } else {
+            std::string_view line = takeLine();
+            if (line.empty())
+                return fail(lineNumber, "empty line");
+            if (walk.drawIndex() >= MaximumHistoryDraws)
+                return fail(lineNumber, "more than " + std::to_string(MaximumHistoryDraws) + " draws");
+            if (auto reason = ParseDrawLine(line, walk, draw))
+                return fail(lineNumber, *reason);
+        }
+        result.archive.push_back(draw);
+        walk.next();
+    }
     if (result.archive.size() < static_cast<std::size_t>(MinimumHistoryDraws))
         return fail(lineNumber, std::to_string(result.archive.size()) + " draws; a history needs at least " +
                                     std::to_string(MinimumHistoryDraws));
     return result;
 }
 
+// Reads the file whole in one buffer, refusing at once what no valid history could be: a folder, or more
+// bytes than the longest history the calendar dates.
 HistoryReadResult ReadHistoryFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return {{}, HistoryFault{path.string(), 0, "cannot be read: " + LastError()}};
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad())
-        return {{}, HistoryFault{path.string(), 0, "cannot be read: " + LastError()}};
-    return ParseHistoryText(content.str(), path.string());
+    auto fault = [&](std::string reason) {
+        return HistoryReadResult{{}, HistoryFault{path.string(), 0, std::move(reason)}};
+    };
+    auto tooLarge = [&] {
+        return fault("larger than any valid history (more than " + std::to_string(MaximumHistoryFileBytes) +
+                     " bytes)");
+    };
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return fault("cannot be read: " + LastError());
+    struct Closer {
+        int fd;
+        ~Closer() { close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (fstat(fd, &info) != 0)
+        return fault("cannot be read: " + LastError());
+    if (S_ISDIR(info.st_mode))
+        return fault("is a folder, not a history file");
+    if (S_ISREG(info.st_mode) && static_cast<std::uintmax_t>(info.st_size) > MaximumHistoryFileBytes)
+        return tooLarge();
+    // Files of the kernel and pipes tell no size, so the read goes on to their end or one byte past the
+    // limit. Pages of the buffer that no byte reaches are never touched.
+    constexpr std::size_t Capacity = MaximumHistoryFileBytes + 1;
+    auto buffer = std::make_unique_for_overwrite<char[]>(Capacity);
+    std::size_t length = 0;
+    while (length < Capacity) {
+        ssize_t n = read(fd, buffer.get() + length, Capacity - length);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return fault("cannot be read: " + LastError());
+        if (n == 0)
+            break;
+        length += static_cast<std::size_t>(n);
+    }
+    if (length == Capacity)
+        return tooLarge();
+    return ParseHistoryText(std::string_view(buffer.get(), length), path.string());
 }
 
 std::string FormatHistoryText(std::span<const Draw> archive) {
-    std::string text(HistoryFileHeader);
-    text += '\n';
-    for (std::size_t k = 0; k < archive.size(); ++k) {
-        text += IsoDateText(DateOfDraw(static_cast<int>(k)));
-        for (auto n : archive[k].numbers) {
-            text += ',';
-            text += std::to_string(n);
-        }
-        text += '\n';
-    }
-    return text;
+    FormattedHistory formatted = FormatHistory(archive);
+    return std::string(formatted.bytes.get(), formatted.length);
 }
 
-std::optional<std::string> WriteHistoryFile(const std::filesystem::path& path,
-                                            std::span<const Draw> archive) {
-    std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
-    std::string temporary = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
-    int fd = mkstemp(temporary.data());
+std::optional<std::string> WriteHistoryFile(const std::filesystem::path& path, std::span<const Draw> archive,
+                                            FileSystemCalls& calls) {
+    std::filesystem::path folder = FolderOf(path);
+    std::string temporary = (folder / (TemporaryPrefixOf(path) + std::string(TemporarySuffix))).string();
+    int fd = calls.makeTemporary(temporary.data());
     if (fd < 0)
         return path.string() + ": cannot write in " + folder.string() + ": " + LastError();
     auto fail = [&](const char* step) {
         std::string reason = path.string() + ": " + step + ": " + LastError();
         if (fd >= 0)
-            close(fd);
-        unlink(temporary.c_str());
+            calls.close(fd);
+        calls.unlink(temporary.c_str());
         return reason;
     };
-    std::string text = FormatHistoryText(archive);
+    FormattedHistory text = FormatHistory(archive);
     std::size_t written = 0;
-    while (written < text.size()) {
-        ssize_t n = write(fd, text.data() + written, text.size() - written);
+    while (written < text.length) {
+        ssize_t n = calls.write(fd, text.bytes.get() + written, text.length - written);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             return fail("cannot write");
         written += static_cast<std::size_t>(n);
     }
-    if (fchmod(fd, 0644) != 0 || fsync(fd) != 0)
+    if (calls.changeMode(fd, 0644) != 0 || calls.syncFile(fd) != 0)
         return fail("cannot flush to disk");
-    int closed = close(fd);
+    int closed = calls.close(fd);
     fd = -1;
     if (closed != 0)
         return fail("cannot write");
-    if (rename(temporary.c_str(), path.c_str()) != 0)
+    if (calls.rename(temporary.c_str(), path.c_str()) != 0)
         return fail("cannot replace the file");
-    int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    // The file is in place already: a folder that cannot be flushed only leaves the rename to the system.
+    int dir = calls.openFolder(folder.c_str());
     if (dir >= 0) {
-        fsync(dir);
-        close(dir);
+        calls.syncFolder(dir);
+        calls.close(dir);
     }
     return std::nullopt;
+}
+
+void RemoveStaleTemporaries(const std::filesystem::path& path) {
+    std::string prefix = TemporaryPrefixOf(path);
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(FolderOf(path), error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code ignored;
+        if (IsTemporaryOf(entry->path().filename().string(), prefix) && entry->is_regular_file(ignored))
+            std::filesystem::remove(entry->path(), ignored);
+    }
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Draw.h"
+#include "DrawCalendar.h"
+#include "FileSystemCalls.h"
 
 #include <filesystem>
 #include <optional>
@@ -17,6 +19,11 @@ inline constexpr std::string_view HistoryFileHeader = "date,n1,n2,n3,n4,n5";
 // The fewest draws a history may hold (a full ring) and the most the calendar dates exactly.
 inline constexpr int MinimumHistoryDraws = RingSize;
 inline constexpr int MaximumHistoryDraws = 11367;
+
+// The longest valid file: a byte order mark, CRLF line ends, and every number written with two digits.
+inline constexpr std::size_t LongestDrawLine = IsoDateLength + NumbersPerDraw * 3 + 2;
+inline constexpr std::size_t MaximumHistoryFileBytes =
+    3 + HistoryFileHeader.size() + 2 + MaximumHistoryDraws * LongestDrawLine;
 
 struct HistoryFault {
     std::string file;
@@ -38,4 +45,9 @@ std::string FormatHistoryText(std::span<const Draw> archive);
 
 // Replaces the file as one step: a temporary file in the same folder, flushed, renamed over the old one,
 // then the folder flushed. On failure the old file is left as it was and the reason is returned.
-std::optional<std::string> WriteHistoryFile(const std::filesystem::path& path, std::span<const Draw> archive);
+std::optional<std::string> WriteHistoryFile(const std::filesystem::path& path, std::span<const Draw> archive,
+                                            FileSystemCalls& calls = SystemFileCalls());
+
+// Removes the temporary files that saves of `path` killed part way left in its folder. Only a holder of the
+// history's lock may call it: any other save of the file would be still running.
+void RemoveStaleTemporaries(const std::filesystem::path& path);

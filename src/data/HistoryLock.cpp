@@ -1,5 +1,7 @@
 #include "HistoryLock.h"
 
+#include "HistoryFile.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -17,6 +19,8 @@ HistoryLock::HistoryLock(const std::filesystem::path& historyFile) {
     }
     m_fd = fd;
     m_state = State::Held;
+    // No save of this history runs now but under this lock, so a temporary file found is a killed save's.
+    RemoveStaleTemporaries(historyFile);
 }
 
 HistoryLock::~HistoryLock() {
