@@ -26,7 +26,7 @@ std::filesystem::path HistoryFileOf(const CommandLine& options) {
 int RunApplication(platform::WindowSystem& system, const CommandLine& options, FaultReport faultReport,
                    LockHolding lockHolding, platform::HeadlessPresenter* headless, std::istream* script) {
     system.presenter().set_fixed_time(options.timeOfDay);
-    TAnalyzerApp app(system, HistoryFileOf(options), faultReport, lockHolding);
+    TAnalyzerApp app(system, HistoryFileOf(options), faultReport, lockHolding, options.simulateSeed);
     RegisterAnalysisWindows(app);
     RegisterDatedWindows(app);
     std::optional<platform::ScriptRunner> runner;

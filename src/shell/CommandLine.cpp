@@ -15,6 +15,14 @@ std::optional<int> ParseInteger(std::string_view text, int low, int high) {
     return value;
 }
 
+std::optional<std::uint32_t> ParseSeed(std::string_view text) {
+    std::uint32_t value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
 std::optional<platform::TimeOfDay> ParseTimeOfDay(std::string_view text) {
     // HH:MM:SS.CC
     if (text.size() != 11 || text[2] != ':' || text[5] != ':' || text[8] != '.')
@@ -59,7 +67,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
         if (arg == "--headless") {
             headless = true;
         } else if (arg == "--script" || arg == "--data" || arg == "--export" || arg == "--import" ||
-                   arg == "--scale" || arg == "--time-of-day") {
+                   arg == "--scale" || arg == "--time-of-day" || arg == "--simulate") {
             auto v = value();
             if (!v || v->empty())
                 return fail(std::string(arg) + " needs a value");
@@ -77,6 +85,12 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
                 if (!scale)
                     return fail("--scale needs a whole number from 1 to 16, not '" + std::string(*v) + "'");
                 options.scale = *scale;
+            } else if (arg == "--simulate") {
+                auto seed = ParseSeed(*v);
+                if (!seed)
+                    return fail("--simulate needs a whole number from 0 to 4294967295, not '" +
+                                std::string(*v) + "'");
+                options.simulateSeed = seed;
             } else {
                 auto time = ParseTimeOfDay(*v);
                 if (!time)
@@ -97,6 +111,8 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     }
     if (faceCount > 1)
         return fail("choose one of --headless, --export and --import");
+    if (options.simulateSeed && options.mode == RunMode::Import)
+        return fail("--import cannot be used with --simulate: simulated draws are never saved");
     return result;
 }
 
@@ -113,6 +129,8 @@ std::string UsageText() {
            "                            $XDG_DATA_HOME/pelk-analyzer/draws.csv)\n"
            "  --scale N                 zoom the window by N (default: the largest that fits)\n"
            "  --time-of-day HH:MM:SS.CC fix the clock that seeds the random generator\n"
+           "  --simulate SEED           run on fair simulated draws of the same dates instead of\n"
+           "                            the history (SEED 0..4294967295); nothing is saved\n"
            "  --help                    show this text and exit\n"
            "  --version                 show the version and exit\n";
 }

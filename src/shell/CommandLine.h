@@ -2,6 +2,7 @@
 
 #include "TimeOfDay.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@ struct CommandLine {
     std::filesystem::path csvFile;                 // --export / --import
     int scale = 0;                                 // 0: the largest that fits the display
     std::optional<platform::TimeOfDay> timeOfDay;
+    std::optional<std::uint32_t> simulateSeed; // --simulate: fair simulated draws in place of the history
 };
 
 struct CommandLineResult {

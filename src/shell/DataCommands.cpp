@@ -16,7 +16,7 @@ std::filesystem::path HistoryFileOf(const CommandLine& options) {
 
 int RunExport(const CommandLine& options) {
     DrawHistory history;
-    HistorySource source = LoadStartHistory(history, HistoryFileOf(options));
+    HistorySource source = LoadStartHistory(history, HistoryFileOf(options), options.simulateSeed);
     if (source.fault)
         std::fprintf(stderr, "%s\nexporting the built-in history instead\n", source.fault->c_str());
     if (auto error = WriteHistoryFile(options.csvFile, history.DrawArchive())) {

@@ -1,6 +1,7 @@
 #include "HistorySource.h"
 
 #include "HistoryFile.h"
+#include "SimulatedDraws.h"
 
 #include <cstdlib>
 
@@ -16,8 +17,10 @@ std::filesystem::path DefaultHistoryFile() {
     return base / "pelk-analyzer" / "draws.csv";
 }
 
-HistorySource LoadStartHistory(DrawHistory& history, const std::filesystem::path& file) {
-    HistorySource source{file, false, std::nullopt};
+namespace {
+
+HistorySource LoadRealHistory(DrawHistory& history, const std::filesystem::path& file) {
+    HistorySource source{file, false, std::nullopt, std::nullopt};
     history.LoadHistory();
     std::error_code error;
     if (!std::filesystem::exists(file, error))
@@ -29,5 +32,17 @@ HistorySource LoadStartHistory(DrawHistory& history, const std::filesystem::path
     }
     history.RebuildFromArchive(std::move(read.archive));
     source.fromFile = true;
+    return source;
+}
+
+} // namespace
+
+HistorySource LoadStartHistory(DrawHistory& history, const std::filesystem::path& file,
+                               std::optional<std::uint32_t> simulateSeed) {
+    HistorySource source = LoadRealHistory(history, file);
+    if (simulateSeed) {
+        history.RebuildFromArchive(SimulatedArchive(*simulateSeed, history.DrawCount()));
+        source.simulated = simulateSeed;
+    }
     return source;
 }

@@ -40,9 +40,10 @@ const platform::Window* FrontApplicationWindow(const platform::WindowSystem& sys
 } // namespace
 
 TAnalyzerApp::TAnalyzerApp(platform::WindowSystem& system, std::filesystem::path historyFile,
-                           FaultReport faultReport, LockHolding lockHolding)
+                           FaultReport faultReport, LockHolding lockHolding,
+                           std::optional<std::uint32_t> simulateSeed)
     : m_system(system), m_historyFile(std::move(historyFile)), m_faultReport(faultReport),
-      m_lockHolding(lockHolding) {
+      m_lockHolding(lockHolding), m_simulateSeed(simulateSeed) {
     system.add_icon("TN", IconOf(IconTN()));
     system.presenter().set_icon(IconOf(IconTN()));
 }
@@ -74,7 +75,7 @@ int TAnalyzerApp::Run() {
 }
 
 void TAnalyzerApp::LoadHistory() {
-    m_source = LoadStartHistory(m_history, m_historyFile);
+    m_source = LoadStartHistory(m_history, m_historyFile, m_simulateSeed);
 }
 
 void TAnalyzerApp::ReportHistoryFault() {
@@ -90,6 +91,10 @@ void TAnalyzerApp::ReportHistoryFault() {
 }
 
 std::optional<std::string> TAnalyzerApp::WriteRefusal(std::optional<HistoryLock>& lock) const {
+    if (m_source.simulated)
+        return "These draws are simulated (seed " + std::to_string(*m_source.simulated) +
+               "), not the real history, so they are never saved. Start the analyzer without --simulate to "
+               "enter draws.";
     if (m_source.fault)
         return "A bad history file is never overwritten (" + *m_source.fault +
                "). Fix it and start the analyzer again to save.";
@@ -136,6 +141,8 @@ std::string TAnalyzerApp::StateJson() const {
     json += ",\"random_set\":[";
     for (std::size_t k = 0; k < m_randomSet.size(); ++k)
         json += (k ? "," : "") + std::to_string(m_randomSet[k]);
-    json += "]}";
+    json += "],\"simulated\":";
+    json += m_source.simulated ? std::to_string(*m_source.simulated) : "null";
+    json += "}";
     return json;
 }

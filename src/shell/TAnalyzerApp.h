@@ -46,7 +46,7 @@ class TAnalyzerApp {
     }
 
     TAnalyzerApp(platform::WindowSystem& system, std::filesystem::path historyFile, FaultReport faultReport,
-                 LockHolding lockHolding);
+                 LockHolding lockHolding, std::optional<std::uint32_t> simulateSeed = std::nullopt);
     ~TAnalyzerApp();
 
     // The window each main-window button opens (by button id), and the view each date window opens (by the
@@ -63,6 +63,8 @@ class TAnalyzerApp {
     // otherwise.
     void LoadHistory();
     const HistorySource& Source() const { return m_source; }
+    // The seed of the simulated draws this run shows in place of the history, if any.
+    std::optional<std::uint32_t> SimulateSeed() const { return m_simulateSeed; }
 
     DrawHistory& History() { return m_history; }
     const DrawHistory& History() const { return m_history; }
@@ -95,6 +97,7 @@ class TAnalyzerApp {
     std::filesystem::path m_historyFile;
     FaultReport m_faultReport;
     LockHolding m_lockHolding;
+    std::optional<std::uint32_t> m_simulateSeed;
     HistorySource m_source;
     DrawHistory m_history;
     SharedSelections m_selections;

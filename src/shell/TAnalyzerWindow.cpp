@@ -18,6 +18,14 @@ using platform::WindowStyle;
 namespace {
 
 constexpr const char* MainWindowTitle = "Tarnovelshire 'Pelk' Lottery Analyzer";
+
+// A run on simulated draws says so in the caption, so that its pictures cannot pass for the real history.
+std::string MainWindowTitleOf(const TAnalyzerApp& app) {
+    if (!app.SimulateSeed())
+        return MainWindowTitle;
+    return std::string(MainWindowTitle) + " - simulated draws, seed " + std::to_string(*app.SimulateSeed());
+}
+
 constexpr platform::Rect WholeScreen{0, 0, 640, 480};
 
 // In creation order, which is also the order Tab moves the focus in.
@@ -93,7 +101,8 @@ const TAnalyzerWindow::Entry TAnalyzerWindow::ButtonTable[] = {
 };
 
 TAnalyzerWindow::TAnalyzerWindow(TAnalyzerApp& app)
-    : platform::Window(app.System(), nullptr, MainWindowTitle), m_app(app), Emblem(BitmapOf(EmblemBitmap())) {
+    : platform::Window(app.System(), nullptr, MainWindowTitleOf(app)), m_app(app),
+      Emblem(BitmapOf(EmblemBitmap())) {
     CreateButtons(MainWindowButtons);
     set_style(WindowStyle::Caption | WindowStyle::SystemMenu | WindowStyle::MinimizeBox);
     set_frame(WholeScreen);

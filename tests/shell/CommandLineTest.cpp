@@ -29,6 +29,9 @@ TEST(CommandLine, GoodCommandLines) {
     EXPECT_EQ(exported.options.mode, RunMode::Export);
     EXPECT_EQ(exported.options.csvFile, "out.csv");
     EXPECT_EQ(Parse({"--scale", "3"}).options.scale, 3);
+    EXPECT_EQ(Parse({}).options.simulateSeed, std::nullopt);
+    EXPECT_EQ(Parse({"--simulate", "0"}).options.simulateSeed, 0u);
+    EXPECT_EQ(Parse({"--simulate", "4294967295", "--export", "o.csv"}).options.simulateSeed, 4294967295u);
 }
 
 TEST(CommandLine, BadCommandLinesSayWhatIsWrong) {
@@ -47,6 +50,12 @@ TEST(CommandLine, BadCommandLinesSayWhatIsWrong) {
         {{"--headless"}, "--headless needs --script FILE (or - for standard input)"},
         {{"--script", "s.txt"}, "--script is only for --headless runs"},
         {{"--export", "a.csv", "--import", "b.csv"}, "choose one of --headless, --export and --import"},
+        {{"--simulate", "4294967296"},
+         "--simulate needs a whole number from 0 to 4294967295, not '4294967296'"},
+        {{"--simulate", "-1"}, "--simulate needs a whole number from 0 to 4294967295, not '-1'"},
+        {{"--simulate", "7x"}, "--simulate needs a whole number from 0 to 4294967295, not '7x'"},
+        {{"--simulate", "7", "--import", "b.csv"},
+         "--import cannot be used with --simulate: simulated draws are never saved"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Parse(c.args).error, c.error);

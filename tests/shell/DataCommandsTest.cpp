@@ -2,6 +2,7 @@
 
 #include "ChildProcess.h"
 #include "FileText.h"
+#include "HistoryFile.h"
 #include "HistoryLock.h"
 #include "TempFolder.h"
 
@@ -102,6 +103,35 @@ TEST_F(DataCommands, ImportIntoAFolderThatCannotBeMadeSaysWhy) {
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.output.find("cannot write in"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("in use"), std::string::npos) << run.output;
+}
+
+TEST_F(DataCommands, ExportOfASimulatedHistoryIsTheSameForOneSeedAndValid) {
+    auto exported = [&](const std::string& seed) {
+        std::filesystem::path out = m_folder / ("simulated-" + seed + ".csv");
+        ProcessRun run = RunAnalyzer(Data() + " --simulate " + seed + " --export " + out.string());
+        EXPECT_EQ(run.status, 0) << run.output;
+        return out;
+    };
+    const std::filesystem::path first = exported("7");
+    EXPECT_EQ(read_file(exported("7")), read_file(first));
+    EXPECT_NE(read_file(exported("8")), read_file(first));
+    EXPECT_NE(read_file(first), BuiltInText());
+
+    // The history file's own reader takes it: every draw date from the first, five distinct numbers each.
+    HistoryReadResult read = ReadHistoryFile(first);
+    ASSERT_FALSE(read.fault) << read.fault->text();
+    EXPECT_EQ(read.archive.size(), 618u);
+    EXPECT_FALSE(std::filesystem::exists(m_data));
+}
+
+TEST_F(DataCommands, ImportOfSimulatedDrawsIsRefused) {
+    std::filesystem::path builtIn = m_folder / "built-in.csv";
+    ASSERT_EQ(RunAnalyzer(Data() + " --export " + builtIn.string()).status, 0);
+    ProcessRun run = RunAnalyzer(Data() + " --simulate 7 --import " + builtIn.string());
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.output,
+              "pelk-analyzer: --import cannot be used with --simulate: simulated draws are never saved\n");
+    EXPECT_FALSE(std::filesystem::exists(m_data));
 }
 
 TEST(CommandLineOfTheProgram, UnknownOptionIsOneLineAndStatusTwo) {
