@@ -38,11 +38,11 @@ struct ScaleCase {
     int scale, step;
 };
 
-TEST_F(FrequencyCounts, ScaleAndStepOfTheBuiltInWindows) {
+// The windows of 52 and 26 draws; the others stand in the table of the built-in history's figures.
+TEST_F(FrequencyCounts, ScaleAndStepOfThe52And26DrawWindows) {
     const ScaleCase cases[] = {
-        {1, 42, 6, 19, 14, 2},
-        {2, 26, 6, 9, 19, 1},
-        {5, 5, 1, 0, 66, 1},
+        {3, 13, 5, 2, 30, 1},
+        {4, 8, 5, 1, 47, 1},
     };
     for (const ScaleCase& c : cases) {
         NumberCountTable counts = ComputeFrequencyCounts(m_history, c.selection);
@@ -52,12 +52,6 @@ TEST_F(FrequencyCounts, ScaleAndStepOfTheBuiltInWindows) {
         EXPECT_EQ(chart.min, c.min) << c.selection;
         EXPECT_EQ(chart.scale, c.scale) << c.selection;
         EXPECT_EQ(chart.step, c.step) << c.selection;
-    }
-    for (int s = 3; s <= 4; ++s) {
-        NumberCountTable counts = ComputeFrequencyCounts(m_history, s);
-        CountChartScale chart = ComputeCountChartScale(counts, 0, 331);
-        EXPECT_EQ(chart.scale, 331 / (chart.max - chart.min)) << s;
-        EXPECT_EQ(chart.step, 16 / chart.scale + 1) << s;
     }
 }
 

@@ -13,16 +13,11 @@ DrawHistory BuiltInHistory() {
     return history;
 }
 
-TEST(OverdueRatings, ChartOfTheBuiltInHistory) {
+// The hottest number rates exactly 0 and the coldest gets the tallest bar; bars are whole steps of 4 pixels
+// that fit the chart. The figures of single numbers stand in the table of the built-in history's figures.
+TEST(OverdueRatings, BoundsOfTheRatingsAndBarsOfTheBuiltInHistory) {
     const OverdueChart chart = ComputeOverdueRatings(BuiltInHistory());
-    EXPECT_EQ(chart.scale, 77);
-
-    const std::pair<int, int> heights[] = {{6, 0}, {25, 324}, {9, 288}, {31, 48}};
-    for (auto [number, height] : heights)
-        EXPECT_EQ(chart.heights[number], height) << number;
-
-    // Number 6 is the hottest, rated exactly 0; number 25 the coldest.
-    EXPECT_EQ(chart.ratings[6], 0.0);
+    EXPECT_EQ(*std::min_element(chart.ratings.begin() + 1, chart.ratings.end()), 0.0);
     for (int n = 1; n <= 35; ++n) {
         EXPECT_GE(chart.ratings[n], 0.0) << n;
         EXPECT_LE(chart.ratings[n], chart.ratings[25]) << n;

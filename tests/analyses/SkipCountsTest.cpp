@@ -22,30 +22,16 @@ class SkipCountsOfBuiltInHistory : public ::testing::Test {
     DrawHistory m_history;
 };
 
-TEST_F(SkipCountsOfBuiltInHistory, SpansOfTheSelections) {
-    const int spans[] = {208, 104, 52, 26, 13, 617};
-    for (int s = 1; s <= 6; ++s)
-        EXPECT_EQ(SkipSpan(m_history, s), spans[s - 1]) << s;
-}
-
 struct SkipCase {
     int number;
     int drawsToTest;
     const char* tally;
 };
 
-TEST_F(SkipCountsOfBuiltInHistory, TalliesOfChosenNumbers) {
-    const SkipCase cases[] = {
-        // Not drawn in the last 13 draws: only its open run counts.
-        {25, 5, "15:1"},
-        {1, 1, "0:4 1:5 2:2 3:2 4:1 6:3 7:2 12:1 14:1 19:1 20:1 21:1 24:1 27:1"},
-        // Drawn in draws 601, 616 and 617, the latest: skips of 14 and 0, and no open run.
-        {21, 5, "0:1 14:1"},
-    };
-    for (const SkipCase& c : cases)
-        EXPECT_EQ(TallyText(ComputeSkipCounts(m_history, c.number, SkipSpan(m_history, c.drawsToTest))),
-                  c.tally)
-            << "number " << c.number << ", selection " << c.drawsToTest;
+// Drawn in draws 601, 616 and 617, the latest: skips of 14 and 0, and no open run. The tallies of numbers 1
+// and 25 stand in the table of the built-in history's figures.
+TEST_F(SkipCountsOfBuiltInHistory, ANumberInTheLatestDrawHasNoOpenRun) {
+    EXPECT_EQ(TallyText(ComputeSkipCounts(m_history, 21, SkipSpan(m_history, 5))), "0:1 14:1");
 }
 
 // The counts add up to the drawings in the span, plus the open run once when the latest draw lacks the
