@@ -8,7 +8,7 @@
 // The row of buttons that choose the draws to test, with Exit at its end, and the titles of the five
 // windows of recent draws: shared by the frequency and the conjunction analyzers.
 
-inline constexpr std::array<ButtonSpec, 6> DrawsToTestButtons = {{
+inline constexpr std::array<ButtonPlace, 6> DrawsToTestButtons = {{
     {id_Draws208, "208 Draws", 7, 395, 104, 40},
     {id_Draws104, "104 Draws", 111, 395, 104, 40},
     {id_Draws52, "52 Draws", 215, 395, 104, 40},

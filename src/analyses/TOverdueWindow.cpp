@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::array<ButtonSpec, 1> OverdueButtons = {{
+constexpr std::array<ButtonPlace, 1> OverdueButtons = {{
     {id_Exit, "Exit", 7, 395, 625, 40},
 }};
 

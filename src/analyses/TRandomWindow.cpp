@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::array<ButtonSpec, 2> RandomButtons = {{
+constexpr std::array<ButtonPlace, 2> RandomButtons = {{
     {id_Generate, "Generate New Random Numbers", 7, 386, 410, 50},
     {id_Exit, "Exit", 417, 386, 215, 50},
 }};

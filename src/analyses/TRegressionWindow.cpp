@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::array<ButtonSpec, 3> RegressionButtons = {{
+constexpr std::array<ButtonPlace, 3> RegressionButtons = {{
     {id_NumberDown, "Number DOWN", 7, 395, 208, 40},
     {id_NumberUp, "Number UP", 215, 395, 208, 40},
     {id_Exit, "Exit", 423, 395, 209, 40},

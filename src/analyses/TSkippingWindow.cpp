@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr std::array<ButtonSpec, 3> SkippingButtons = {{
+constexpr std::array<ButtonPlace, 3> SkippingButtons = {{
     {id_NumberDown, "Number DN", 7, 395, 208, 40},
     {id_NumberUp, "Number UP", 215, 395, 208, 40},
     {id_Exit, "Exit", 423, 395, 209, 40},

@@ -24,7 +24,7 @@ void DrawDateFrame(platform::Canvas& canvas, const DatePrompt& prompt);
 // it draws over an older calendar without clearing it.
 void DrawCalendar(platform::Canvas& canvas, int selectedDraw, const Draw& numbers);
 
-constexpr std::array<ButtonSpec, 8> ArchiveBrowsingButtons(const char* viewCaption) {
+constexpr std::array<ButtonPlace, 8> ArchiveBrowsingButtons(const char* viewCaption) {
     return {{
         {id_View, viewCaption, 318, 310, 310, 60},
         {id_Exit, "Exit", 318, 370, 310, 60},

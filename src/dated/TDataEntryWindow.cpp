@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr std::array<ButtonSpec, 2> EntryButtons = {{
+constexpr std::array<ButtonPlace, 2> EntryButtons = {{
     {id_SaveData, "Save New Data and Exit", 353, 140, 279, 80},
     {id_ExitView, "Exit without Saving", 353, 356, 279, 80},
 }};

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr std::array<ButtonSpec, 7> EntryDateButtons = {{
+constexpr std::array<ButtonPlace, 7> EntryDateButtons = {{
     {id_View, "Enter/Change Data", 318, 310, 310, 60},
     {id_Exit, "Exit", 318, 370, 310, 60},
     {id_BackOne, "1 Draw Back", 10, 310, 150, 40},

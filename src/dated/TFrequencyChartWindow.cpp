@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr std::array<ButtonSpec, 1> FrequencyChartButtons = {{{id_ExitView, "Exit", 403, 396, 230, 40}}};
+constexpr std::array<ButtonPlace, 1> FrequencyChartButtons = {{{id_ExitView, "Exit", 403, 396, 230, 40}}};
 
 void DrawAxes(platform::Canvas& canvas, int selectedDraw) {
     DrawLine(canvas, 38, 357, 630, 357, LineStyle::Solid, 3, DarkGreen);

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr std::array<ButtonSpec, 3> TrendGraphButtons = {{
+constexpr std::array<ButtonPlace, 3> TrendGraphButtons = {{
     {id_NumberDown, "Number DN", 7, 395, 208, 40},
     {id_NumberUp, "Number UP", 215, 395, 208, 40},
     {id_ExitView, "Exit", 423, 395, 209, 40},

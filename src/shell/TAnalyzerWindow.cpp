@@ -29,7 +29,7 @@ std::string MainWindowTitleOf(const TAnalyzerApp& app) {
 constexpr platform::Rect WholeScreen{0, 0, 640, 480};
 
 // In creation order, which is also the order Tab moves the focus in.
-constexpr std::array<ButtonSpec, 11> MainWindowButtons = {{
+constexpr std::array<ButtonPlace, 11> MainWindowButtons = {{
     {id_Frequency, "Frequency Analyses", 10, 260, 229, 35},
     {id_Regression, "Regression Analyses", 30, 295, 229, 35},
     {id_Conjunction, "Conjunction Analyses", 50, 330, 229, 35},
@@ -114,7 +114,7 @@ TAnalyzerWindow::TAnalyzerWindow(TAnalyzerApp& app)
 }
 
 TAnalyzerWindow::TAnalyzerWindow(TAnalyzerApp& app, TAnalyzerWindow& parent, std::string title,
-                                 int windowState, const char* menuName, std::span<const ButtonSpec> buttons)
+                                 int windowState, const char* menuName, std::span<const ButtonPlace> buttons)
     : platform::Window(app.System(), &parent, std::move(title)), m_app(app) {
     Selections().WindowState = static_cast<std::int16_t>(windowState);
     CreateButtons(buttons);
@@ -137,8 +137,8 @@ RandomNumbers& TAnalyzerWindow::RandomSet() const {
     return m_app.RandomSet();
 }
 
-void TAnalyzerWindow::CreateButtons(std::span<const ButtonSpec> buttons) {
-    for (const ButtonSpec& b : buttons)
+void TAnalyzerWindow::CreateButtons(std::span<const ButtonPlace> buttons) {
+    for (const ButtonPlace& b : buttons)
         add_button(b.id, b.caption, {b.x, b.y, b.x + b.width, b.y + b.height});
 }
 

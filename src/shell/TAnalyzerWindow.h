@@ -16,7 +16,8 @@ struct SharedSelections;
 // The picture area of the windows that repaint through it; their buttons stand in a row below it.
 inline constexpr platform::Rect ChartArea{3, 3, 637, 394};
 
-struct ButtonSpec {
+// A push button of a window: its id, its caption, and where it stands in the client area.
+struct ButtonPlace {
     int id;
     const char* caption;
     int x, y, width, height;
@@ -54,7 +55,7 @@ class TAnalyzerWindow : public platform::Window {
   protected:
     // An analysis window: a 640 x 480 captioned pop-up owned by parent, with its buttons and menu.
     TAnalyzerWindow(TAnalyzerApp& app, TAnalyzerWindow& parent, std::string title, int windowState,
-                    const char* menuName, std::span<const ButtonSpec> buttons);
+                    const char* menuName, std::span<const ButtonPlace> buttons);
 
     void on_paint(platform::Canvas& canvas) override;
     bool on_command(int command) override;
@@ -78,7 +79,7 @@ class TAnalyzerWindow : public platform::Window {
     static const Entry ButtonTable[];
     bool Dispatch(std::span<const Entry> table, int number);
 
-    void CreateButtons(std::span<const ButtonSpec> buttons);
+    void CreateButtons(std::span<const ButtonPlace> buttons);
     void DrawEmblem(platform::Canvas& canvas, int x, int y);
 
     // Handlers of the command table; each takes the command or button number it was reached by.

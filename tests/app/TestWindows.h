@@ -10,7 +10,7 @@
 // Stand-ins with the buttons and menus of the number-testing, date and view windows, so that the shared
 // handlers can be exercised before those windows' own pictures exist. They paint nothing but the
 // background; the date window counts its calendar redraws into the counter it was registered with.
-inline constexpr ButtonSpec NumberButtons[] = {
+inline constexpr ButtonPlace NumberButtons[] = {
     {id_NumberDown, "Number DOWN", 7, 395, 150, 40},
     {id_NumberUp, "Number UP", 157, 395, 150, 40},
     {id_Exit, "Exit", 527, 395, 105, 40},
@@ -24,7 +24,7 @@ class NumberTestWindow : public TAnalyzerWindow {
     }
 };
 
-inline constexpr ButtonSpec DateButtons[] = {
+inline constexpr ButtonPlace DateButtons[] = {
     {id_View, "View", 318, 310, 310, 60},          {id_Exit, "Exit", 318, 370, 310, 60},
     {id_BackOne, "1 Back", 10, 310, 150, 40},      {id_BackEight, "8 Back", 10, 350, 150, 40},
     {id_FirstDraw, "First", 10, 390, 150, 40},     {id_AheadOne, "1 Ahead", 160, 310, 150, 40},
@@ -49,7 +49,7 @@ class DateTestWindow : public TAnalyzerWindow {
     int& m_calendarRedraws;
 };
 
-inline constexpr ButtonSpec ViewButtons[] = {{id_ExitView, "Exit View", 527, 395, 105, 40}};
+inline constexpr ButtonPlace ViewButtons[] = {{id_ExitView, "Exit View", 527, 395, 105, 40}};
 
 class ViewTestWindow : public TAnalyzerWindow {
   public:
