@@ -33,7 +33,7 @@ void DrawDateFrame(platform::Canvas& canvas, const DatePrompt& prompt) {
         canvas.text_out(27 + 40 * g, 60, DayNames[g], 3);
 }
 
-void DrawCalendar(platform::Canvas& canvas, int selectedDraw, const Draw& numbers) {
+void PaintCalendar(platform::Canvas& canvas, int selectedDraw, const Draw& numbers) {
     DrawDate date = DateOfDraw(selectedDraw);
     canvas.set_background_color(LightGrey);
     canvas.set_text_color(Yellow);

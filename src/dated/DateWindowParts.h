@@ -22,7 +22,7 @@ void DrawDateFrame(platform::Canvas& canvas, const DatePrompt& prompt);
 // The month sheet of selectedDraw with its day framed in red, its date, and the five numbers. Every text
 // covers the longer one an earlier selection may have left, and every other day frame is wiped, so that
 // it draws over an older calendar without clearing it.
-void DrawCalendar(platform::Canvas& canvas, int selectedDraw, const Draw& numbers);
+void PaintCalendar(platform::Canvas& canvas, int selectedDraw, const Draw& numbers);
 
 constexpr std::array<ButtonPlace, 8> ArchiveBrowsingButtons(const char* viewCaption) {
     return {{

@@ -25,5 +25,5 @@ void TArchiveDateWindow::on_paint(platform::Canvas& canvas) {
 void TArchiveDateWindow::RedrawCalendar() {
     platform::Canvas drawing = canvas();
     int selected = Selections().SelectedDraw;
-    DrawCalendar(drawing, selected, History().ArchiveDraw(selected));
+    PaintCalendar(drawing, selected, History().ArchiveDraw(selected));
 }

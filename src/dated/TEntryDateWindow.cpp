@@ -38,5 +38,5 @@ void TEntryDateWindow::on_paint(platform::Canvas& canvas) {
 void TEntryDateWindow::RedrawCalendar() {
     platform::Canvas drawing = canvas();
     const SharedSelections& s = Selections();
-    DrawCalendar(drawing, s.SelectedDraw, History().RecentDraw(s.SelectedRecent));
+    PaintCalendar(drawing, s.SelectedDraw, History().RecentDraw(s.SelectedRecent));
 }
