@@ -9,6 +9,7 @@
 #include "HistoryLock.h"
 #include "HistorySource.h"
 #include "ScriptRunner.h"
+#include "StatsCommand.h"
 #include "TAnalyzerApp.h"
 #include "Version.h"
 #include "WindowSystem.h"
@@ -88,6 +89,8 @@ int main(int argc, char** argv) {
         return RunExport(options);
     case RunMode::Import:
         return RunImport(options);
+    case RunMode::Stats:
+        return RunStats(options);
     case RunMode::Version:
         std::printf("pelk-analyzer %s\n", ProgramVersion);
         return 0;

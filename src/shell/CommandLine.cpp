@@ -66,6 +66,11 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
         }
         if (arg == "--headless") {
             headless = true;
+        } else if (arg == "--stats") {
+            options.mode = RunMode::Stats;
+            ++faceCount;
+        } else if (arg == "--json") {
+            options.json = true;
         } else if (arg == "--script" || arg == "--data" || arg == "--export" || arg == "--import" ||
                    arg == "--scale" || arg == "--time-of-day" || arg == "--simulate") {
             auto v = value();
@@ -110,9 +115,11 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
         return fail("--script is only for --headless runs");
     }
     if (faceCount > 1)
-        return fail("choose one of --headless, --export and --import");
+        return fail("choose one of --headless, --export, --import and --stats");
     if (options.simulateSeed && options.mode == RunMode::Import)
         return fail("--import cannot be used with --simulate: simulated draws are never saved");
+    if (options.json && options.mode != RunMode::Stats)
+        return fail("--json is only for --stats");
     return result;
 }
 
@@ -125,6 +132,8 @@ std::string UsageText() {
            "                            (FILE - reads standard input)\n"
            "  --export FILE.csv         write the draw history to FILE.csv and exit\n"
            "  --import FILE.csv         check FILE.csv and make it the draw history\n"
+           "  --stats [--json]          report what chance alone would show in the history\n"
+           "                            (as one JSON object with --json) and exit\n"
            "  --data FILE               the history file to use (default\n"
            "                            $XDG_DATA_HOME/pelk-analyzer/draws.csv)\n"
            "  --scale N                 zoom the window by N (default: the largest that fits)\n"

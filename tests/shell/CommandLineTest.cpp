@@ -32,6 +32,12 @@ TEST(CommandLine, GoodCommandLines) {
     EXPECT_EQ(Parse({}).options.simulateSeed, std::nullopt);
     EXPECT_EQ(Parse({"--simulate", "0"}).options.simulateSeed, 0u);
     EXPECT_EQ(Parse({"--simulate", "4294967295", "--export", "o.csv"}).options.simulateSeed, 4294967295u);
+
+    CommandLineResult stats = Parse({"--json", "--data", "d.csv", "--stats"});
+    ASSERT_EQ(stats.error, "");
+    EXPECT_EQ(stats.options.mode, RunMode::Stats);
+    EXPECT_TRUE(stats.options.json);
+    EXPECT_FALSE(Parse({"--stats"}).options.json);
 }
 
 TEST(CommandLine, BadCommandLinesSayWhatIsWrong) {
@@ -49,7 +55,11 @@ TEST(CommandLine, BadCommandLinesSayWhatIsWrong) {
         {{"--time-of-day", "12:00:00"}, "--time-of-day needs HH:MM:SS.CC, not '12:00:00'"},
         {{"--headless"}, "--headless needs --script FILE (or - for standard input)"},
         {{"--script", "s.txt"}, "--script is only for --headless runs"},
-        {{"--export", "a.csv", "--import", "b.csv"}, "choose one of --headless, --export and --import"},
+        {{"--export", "a.csv", "--import", "b.csv"},
+         "choose one of --headless, --export, --import and --stats"},
+        {{"--stats", "--export", "a.csv"}, "choose one of --headless, --export, --import and --stats"},
+        {{"--json"}, "--json is only for --stats"},
+        {{"--export", "a.csv", "--json"}, "--json is only for --stats"},
         {{"--simulate", "4294967296"},
          "--simulate needs a whole number from 0 to 4294967295, not '4294967296'"},
         {{"--simulate", "-1"}, "--simulate needs a whole number from 0 to 4294967295, not '-1'"},
