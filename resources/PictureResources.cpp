@@ -13,7 +13,7 @@ constexpr char EmblemArt[] =
 #include "pictures/BITMAP_1.inc"
     ;
 
-constexpr int ColourIndex(char c)
+constexpr int ColorIndex(char c)
 {
     if (c >= '0' && c <= '9')
         return c - '0';
@@ -27,7 +27,7 @@ constexpr bool IsArt(std::string_view art, int width, int height, bool allowClea
     if (art.size() != static_cast<std::size_t>(width) * height)
         return false;
     for (char c : art) {
-        if (ColourIndex(c) < 0 && !(allowClear && c == '.'))
+        if (ColorIndex(c) < 0 && !(allowClear && c == '.'))
             return false;
     }
     return true;
@@ -46,7 +46,7 @@ IndexedPicture Decode(std::string_view art, int width, int height)
     for (char c : art) {
         const bool clear = c == '.';
         // A clear pixel is black under its mask, so that drawing the icon leaves the screen as it was.
-        picture.pixels.push_back(static_cast<std::uint8_t>(clear ? 0 : ColourIndex(c)));
+        picture.pixels.push_back(static_cast<std::uint8_t>(clear ? 0 : ColorIndex(c)));
         if (masked)
             picture.mask.push_back(clear ? 1 : 0);
     }

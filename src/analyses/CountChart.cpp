@@ -2,7 +2,7 @@
 
 #include "DrawingPrimitives.h"
 #include "NumberText.h"
-#include "PaletteColours.h"
+#include "PaletteColors.h"
 
 #include <algorithm>
 #include <climits>
@@ -35,14 +35,14 @@ void DrawCountChart(platform::Canvas& canvas, const NumberCountTable& counts, in
 
     for (int n = 1; n <= 35; ++n) {
         std::string label = NumberText(n, 2);
-        canvas.set_text_color(n == chosenNumber ? Yellow : style.numberLabelColour);
+        canvas.set_text_color(n == chosenNumber ? Yellow : style.numberLabelColor);
         canvas.text_out(16 * n + 45, 363, label.substr(0, 1), 1);
         canvas.text_out(16 * n + 45, 376, label.substr(1, 1), 1);
     }
     DrawLine(canvas, 40, 5, 40, 356, LineStyle::Solid, 3, DarkGreen);
 
     CountChartScale chart = ComputeCountChartScale(counts, chosenNumber, style.scaleSpan);
-    canvas.set_text_color(style.scaleTextColour);
+    canvas.set_text_color(style.scaleTextColor);
     for (int k = 1; k * chart.scale < style.tickLimit; ++k) {
         int p = k * chart.scale;
         int v = chart.min + k;
@@ -63,7 +63,7 @@ void DrawCountChart(platform::Canvas& canvas, const NumberCountTable& counts, in
         int x = 16 * n + 49;
         int h = (counts[n] - chart.min) * chart.scale;
         int top = h == 0 ? 356 : 355 - h;
-        DrawLine(canvas, x, 355, x, top, LineStyle::Solid, 3, style.barColour);
+        DrawLine(canvas, x, 355, x, top, LineStyle::Solid, 3, style.barColor);
         if (counts[n] != chart.min)
             DrawLine(canvas, style.dottedLineStartX, top, x, top, LineStyle::Dotted, 1, Magenta);
     }

@@ -18,11 +18,11 @@ struct CountChartStyle {
     int tickLimit = 0; // ticks stand below this height, exclusive
     std::optional<TickLine> minorTick;
     TickLine labelledTick;
-    platform::Color scaleTextColour;
+    platform::Color scaleTextColor;
     int bottomLabelY = 0;
-    platform::Color barColour;
+    platform::Color barColor;
     int dottedLineStartX = 0;
-    platform::Color numberLabelColour;
+    platform::Color numberLabelColor;
 };
 
 // Extremes and scale of a chart: Max at least 1, Scale pixels per count at least 1, labels every Step counts.

@@ -5,7 +5,7 @@
 #include "CountChart.h"
 #include "DrawsToTestButtons.h"
 #include "NumberText.h"
-#include "PaletteColours.h"
+#include "PaletteColors.h"
 #include "SharedSelections.h"
 
 #include <array>
@@ -17,11 +17,11 @@ const CountChartStyle ConjunctionChartStyle = {
     .tickLimit = 340,
     .minorTick = std::nullopt,
     .labelledTick = TickLine{36, 40},
-    .scaleTextColour = Purple,
+    .scaleTextColor = Purple,
     .bottomLabelY = 348,
-    .barColour = DarkBlue,
+    .barColor = DarkBlue,
     .dottedLineStartX = 44,
-    .numberLabelColour = DarkRed,
+    .numberLabelColor = DarkRed,
 };
 
 // The clicks that pick a number: the 35 columns of 16 pixels from x 60, each holding a number's bar and its

@@ -4,7 +4,7 @@
 #include "CountChart.h"
 #include "DrawingPrimitives.h"
 #include "DrawsToTestButtons.h"
-#include "PaletteColours.h"
+#include "PaletteColors.h"
 #include "SharedSelections.h"
 
 #include <array>
@@ -16,11 +16,11 @@ const CountChartStyle FrequencyChartStyle = {
     .tickLimit = 335,
     .minorTick = TickLine{37, 39},
     .labelledTick = TickLine{35, 39},
-    .scaleTextColour = DarkBlue,
+    .scaleTextColor = DarkBlue,
     .bottomLabelY = 350,
-    .barColour = Purple,
+    .barColor = Purple,
     .dottedLineStartX = 41,
-    .numberLabelColour = Yellow,
+    .numberLabelColor = Yellow,
 };
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "DrawingPrimitives.h"
 #include "NumberText.h"
 #include "OverdueRatings.h"
-#include "PaletteColours.h"
+#include "PaletteColors.h"
 #include "SharedSelections.h"
 
 #include <array>

@@ -4,7 +4,7 @@
 #include "DrawHistory.h"
 #include "DrawingPrimitives.h"
 #include "NumberText.h"
-#include "PaletteColours.h"
+#include "PaletteColors.h"
 #include "SharedSelections.h"
 
 #include <array>

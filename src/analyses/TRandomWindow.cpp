@@ -2,7 +2,7 @@
 
 #include "CommandNumbers.h"
 #include "DrawingPrimitives.h"
-#include "PaletteColours.h"
+#include "PaletteColors.h"
 #include "RandomSet.h"
 
 #include <algorithm>
@@ -42,12 +42,12 @@ constexpr std::array<std::array<int, 7>, 10> DigitGlyphs = {{
     {6, 4, 6, 0, 0, 4, 6},
 }};
 
-struct BoxColours {
+struct BoxColors {
     platform::Color border;
     platform::Color digits;
 };
 
-constexpr std::array<BoxColours, 5> PositionColours = {{
+constexpr std::array<BoxColors, 5> PositionColors = {{
     {Yellow, Blue},
     {Green, Orange},
     {Cyan, Magenta},
@@ -82,8 +82,8 @@ void TRandomWindow::on_paint(platform::Canvas& canvas) {
     for (int k = 0; k < 5; ++k) {
         // The first, third and fifth boxes stand in the top row, the second and fourth below them.
         const int yoff = k % 2 == 0 ? 0 : 198;
-        FillBox(canvas, 120 * k + 18, yoff + 10, 120 * k + 140, yoff + 180, 5, PositionColours[k].border);
-        platform::Pen previous = canvas.select_pen({platform::PenStyle::Solid, 1, PositionColours[k].digits});
+        FillBox(canvas, 120 * k + 18, yoff + 10, 120 * k + 140, yoff + 180, 5, PositionColors[k].border);
+        platform::Pen previous = canvas.select_pen({platform::PenStyle::Solid, 1, PositionColors[k].digits});
         const int tens = set[k] / 10;
         const int units = set[k] % 10;
         for (int r = 0; r < 7; ++r) {

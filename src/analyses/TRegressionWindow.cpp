@@ -3,7 +3,7 @@
 #include "CommandNumbers.h"
 #include "DrawingPrimitives.h"
 #include "NumberText.h"
-#include "PaletteColours.h"
+#include "PaletteColors.h"
 #include "Regression.h"
 #include "SharedSelections.h"
 
@@ -19,7 +19,7 @@ constexpr std::array<ButtonPlace, 3> RegressionButtons = {{
 
 struct RowSetting {
     const char* title;
-    platform::Color colour;
+    platform::Color color;
 };
 
 // Window w's row stands at y = 15w + 3.
@@ -69,7 +69,7 @@ void TRegressionWindow::on_paint(platform::Canvas& canvas) {
     for (int w = 1; w <= 5; ++w) {
         const RowSetting& setting = RowSettings[w - 1];
         const int y = 15 * w + 3;
-        canvas.set_text_color(setting.colour);
+        canvas.set_text_color(setting.color);
         canvas.text_out(10, y, setting.title);
         RegressionRow row = ComputeRegression(History(), tested, w);
         canvas.text_out(280, y, "Cor=", 4);
@@ -81,6 +81,6 @@ void TRegressionWindow::on_paint(platform::Canvas& canvas) {
         canvas.text_out(510, y, row.frequencyText, 6);
         canvas.text_out(570, y, "{14.29%}", 8);
         DrawLine(canvas, row.lineLeft.x, row.lineLeft.y, row.lineRight.x, row.lineRight.y, LineStyle::Solid,
-                 3, setting.colour);
+                 3, setting.color);
     }
 }

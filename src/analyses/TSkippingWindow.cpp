@@ -3,7 +3,7 @@
 #include "CommandNumbers.h"
 #include "DrawingPrimitives.h"
 #include "NumberText.h"
-#include "PaletteColours.h"
+#include "PaletteColors.h"
 #include "SharedSelections.h"
 #include "SkipCounts.h"
 

@@ -3,7 +3,7 @@
 #include "DrawCalendar.h"
 #include "DrawingPrimitives.h"
 #include "NumberText.h"
-#include "PaletteColours.h"
+#include "PaletteColors.h"
 
 #include <string>
 

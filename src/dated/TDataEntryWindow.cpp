@@ -7,7 +7,7 @@
 #include "EntrySaving.h"
 #include "MessageBox.h"
 #include "NumberText.h"
-#include "PaletteColours.h"
+#include "PaletteColors.h"
 #include "SharedSelections.h"
 #include "TAnalyzerApp.h"
 
@@ -31,10 +31,10 @@ int GridRow(int number) {
     return (number - 1) % 7;
 }
 
-void DrawSelectionFrame(platform::Canvas& canvas, int number, platform::Color colour) {
+void DrawSelectionFrame(platform::Canvas& canvas, int number, platform::Color color) {
     int x = 41 * GridColumn(number);
     int y = 39 * GridRow(number);
-    DrawFrame(canvas, 80 + x, 146 + y, 106 + x, 172 + y, 4, colour);
+    DrawFrame(canvas, 80 + x, 146 + y, 106 + x, 172 + y, 4, color);
 }
 
 // Two blanks before a one-digit value, one before two digits, and one after: four characters.

@@ -6,7 +6,7 @@
 #include "DrawingPrimitives.h"
 #include "FrequencyChartScale.h"
 #include "NumberText.h"
-#include "PaletteColours.h"
+#include "PaletteColors.h"
 #include "SharedSelections.h"
 
 #include <array>

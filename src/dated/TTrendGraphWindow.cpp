@@ -5,7 +5,7 @@
 #include "DrawCalendar.h"
 #include "DrawingPrimitives.h"
 #include "NumberText.h"
-#include "PaletteColours.h"
+#include "PaletteColors.h"
 #include "SharedSelections.h"
 #include "TrendLine.h"
 

@@ -1,6 +1,6 @@
 #include "DrawingPrimitives.h"
 #include "NumberText.h"
-#include "PaletteColours.h"
+#include "PaletteColors.h"
 
 #include <gtest/gtest.h>
 

@@ -289,8 +289,8 @@ TEST(PictureResources, IconAndEmblemHaveTheirSizesAndTheStandardPalette)
         ASSERT_EQ(picture.pixels.size(), static_cast<std::size_t>(c.width) * c.height);
         EXPECT_EQ(picture.palette, StandardPalette);
         EXPECT_TRUE(std::ranges::all_of(picture.pixels, [](std::uint8_t p) { return p < 16; }));
-        const std::set<std::uint8_t> colours(picture.pixels.begin(), picture.pixels.end());
-        EXPECT_GE(colours.size(), 8u) << "a picture of a few colours only";
+        const std::set<std::uint8_t> colors(picture.pixels.begin(), picture.pixels.end());
+        EXPECT_GE(colors.size(), 8u) << "a picture of a few colours only";
         EXPECT_EQ(picture.mask.size(), c.masked ? picture.pixels.size() : 0u);
     }
     EXPECT_EQ(StandardPalette[7], 0xC0C0C0u);
