@@ -1,5 +1,7 @@
 #include "Png.h"
 
+#include "PaletteIndices.h"
+
 #include <png.h>
 
 #include <csetjmp>
@@ -26,9 +28,47 @@ struct PngErrorText {
 
 void on_png_warning(png_structp, png_const_charp) {}
 
+// The smallest PNG bit depth that holds an index of every colour.
+int bit_depth_for(std::size_t colours) {
+    return colours <= 2 ? 1 : colours <= 4 ? 2 : colours <= 16 ? 4 : 8;
+}
+
+// A row of indices as PNG packs them at the bit depth: several a byte, the leftmost in the high bits, the
+// last byte padded with zero bits.
+template <int bit_depth>
+void pack_row_at(std::span<const std::uint8_t> indices, std::vector<png_byte>& packed) {
+    constexpr std::size_t per_byte = 8 / bit_depth;
+    const std::size_t whole = indices.size() / per_byte;
+    packed.assign((indices.size() + per_byte - 1) / per_byte, 0);
+    for (std::size_t i = 0; i < whole; ++i) {
+        unsigned bits = 0;
+        for (std::size_t k = 0; k < per_byte; ++k)
+            bits = bits << bit_depth | indices[i * per_byte + k];
+        packed[i] = static_cast<png_byte>(bits);
+    }
+    for (std::size_t x = whole * per_byte; x < indices.size(); ++x)
+        packed[whole] |= static_cast<png_byte>(indices[x] << (8 - bit_depth * (1 + x % per_byte)));
+}
+
+void pack_row(std::span<const std::uint8_t> indices, int bit_depth, std::vector<png_byte>& packed) {
+    switch (bit_depth) {
+    case 1:
+        return pack_row_at<1>(indices, packed);
+    case 2:
+        return pack_row_at<2>(indices, packed);
+    case 4:
+        return pack_row_at<4>(indices, packed);
+    default:
+        return pack_row_at<8>(indices, packed);
+    }
+}
+
 struct EncodeJob {
     const Bitmap* bitmap;
     Rect area;
+    const PaletteIndices* indices;
+    std::vector<png_color> palette; // empty for RGB
+    std::vector<png_byte> packed_row;
     std::vector<std::uint8_t>* out;
     PngErrorText error;
 };
@@ -51,17 +91,31 @@ bool run_encode(EncodeJob& job) {
         return false;
     }
     png_set_write_fn(png, job.out, append_to_output, flush_nothing);
-    // Measured on a 638 x 440 chart and on a screen of text: zlib level 1 without row filters encodes in
-    // 1.8 and 3.4 ms. Run-length coding and the sub filter are slower and larger on these flat-coloured
-    // pictures; level 6 with every filter takes 9 to 14 ms.
+    // Measured on 638 x 440 charts and screens of text of at most 16 colours: their 4-bit indices are a
+    // sixth of the RGB bytes, and zlib level 1 without row filters encodes them in about 1 ms, against 1.7
+    // to 2.6 ms as RGB. Run-length coding is slower and larger on these flat-coloured pictures, and higher
+    // levels or row filters cost more time than they save bytes.
     png_set_compression_level(png, 1);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(job.area.width()),
-                 static_cast<png_uint_32>(job.area.height()), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
-    png_write_info(png, info);
-    for (int y = job.area.top; y < job.area.bottom; ++y)
-        png_write_row(png, reinterpret_cast<png_const_bytep>(job.bitmap->row(y) + job.area.left));
+    const auto width = static_cast<png_uint_32>(job.area.width());
+    const auto height = static_cast<png_uint_32>(job.area.height());
+    if (job.palette.empty()) {
+        png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                     PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+        png_write_info(png, info);
+        for (int y = job.area.top; y < job.area.bottom; ++y)
+            png_write_row(png, reinterpret_cast<png_const_bytep>(job.bitmap->row(y) + job.area.left));
+    } else {
+        const int bit_depth = bit_depth_for(job.palette.size());
+        png_set_IHDR(png, info, width, height, bit_depth, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+                     PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+        png_set_PLTE(png, info, job.palette.data(), static_cast<int>(job.palette.size()));
+        png_write_info(png, info);
+        for (png_uint_32 y = 0; y < height; ++y) {
+            pack_row(job.indices->row(static_cast<int>(y)), bit_depth, job.packed_row);
+            png_write_row(png, job.packed_row.data());
+        }
+    }
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
     return true;
@@ -126,9 +180,14 @@ bool run_decode(DecodeJob& job) {
 
 std::vector<std::uint8_t> encode_png(const Bitmap& bitmap, const Rect& area) {
     std::vector<std::uint8_t> out;
-    EncodeJob job{&bitmap, area.intersected(bitmap.bounds()), &out, {}};
-    if (job.area.is_empty())
+    const Rect clipped = area.intersected(bitmap.bounds());
+    if (clipped.is_empty())
         return out;
+    const PaletteIndices indices(bitmap, clipped);
+    EncodeJob job{&bitmap, clipped, &indices, {}, {}, &out, {}};
+    for (Color c : indices.palette())
+        job.palette.push_back({c.red, c.green, c.blue});
+    job.packed_row.reserve(static_cast<std::size_t>(clipped.width()));
     out.reserve(static_cast<std::size_t>(job.area.width()) * job.area.height() / 4 + 1024);
     if (!run_encode(job))
         out.clear();

@@ -12,8 +12,11 @@
 
 namespace platform {
 
-// RGB 8-bit PNG files. Written for speed (fast zlib level, no per-row filter search): pictures are made by
-// the headless face on every shot. Errors come back as a one-line reason; an empty reason is success.
+// PNG files of bitmaps. Written for speed (fast zlib level, no per-row filter search): pictures are made by
+// the headless face on every shot. A picture of at most 256 colours is written with a palette of them, at
+// the smallest bit depth that holds it, which is smaller and quicker to compress than RGB; any other is
+// 8-bit RGB. Either decodes to the same pixels. Errors come back as a one-line reason; an empty reason is
+// success.
 
 // The part of bitmap inside area (clipped to the bitmap) as a PNG file in memory.
 std::vector<std::uint8_t> encode_png(const Bitmap& bitmap, const Rect& area);

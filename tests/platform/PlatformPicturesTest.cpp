@@ -1,13 +1,13 @@
 // Golden pictures of the window system: the demo window with its menus, dialogs, message boxes and an
-// owned window, made by the headless script. They are compared pixel for pixel with
-// tests/golden/platform/NAME.png; PELK_UPDATE_GOLDENS=1 writes them instead (tools/make-goldens.sh).
+// owned window, made by the headless script. They are compared by their decoded pixels with
+// tests/golden/platform/NAME.png; PELK_UPDATE_GOLDENS=1 writes those that differ (tools/make-goldens.sh).
 #include "DemoScript.h"
+#include "GoldenPicture.h"
 #include "Png.h"
 #include "PushButton.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
 
@@ -25,32 +25,8 @@ fs::path made_folder() {
     return folder;
 }
 
-// Empty when the picture equals its golden; otherwise how it differs.
 std::string compare_with_golden(const fs::path& made_file, const std::string& name) {
-    const char* update = std::getenv("PELK_UPDATE_GOLDENS");
-    if (update && std::string(update) == "1") {
-        fs::create_directories(golden_path(name).parent_path());
-        fs::copy_file(made_file, golden_path(name), fs::copy_options::overwrite_existing);
-        return {};
-    }
-    std::string error;
-    const std::optional<platform::Bitmap> made = platform::read_png(made_file, error);
-    if (!made)
-        return "no picture made: " + error;
-    const std::optional<platform::Bitmap> golden = platform::read_png(golden_path(name), error);
-    if (!golden)
-        return "no golden picture: " + error;
-    if (made->width() != golden->width() || made->height() != golden->height())
-        return "made " + std::to_string(made->width()) + "x" + std::to_string(made->height()) + ", golden " +
-               std::to_string(golden->width()) + "x" + std::to_string(golden->height());
-    for (int y = 0; y < made->height(); ++y) {
-        for (int x = 0; x < made->width(); ++x) {
-            if (made->pixel(x, y) != golden->pixel(x, y))
-                return "first difference at (" + std::to_string(x) + ", " + std::to_string(y) + "); made " +
-                       made_file.string();
-        }
-    }
-    return {};
+    return test_support::compare_with_golden(made_file, golden_path(name));
 }
 
 struct PictureCase {

@@ -1,4 +1,5 @@
 #include "Png.h"
+#include "GoldenPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,9 @@ Bitmap test_picture(int width, int height) {
     Bitmap bitmap(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            bitmap.set_pixel(x, y, {static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(y * 13),
-                                    static_cast<std::uint8_t>((x ^ y) * 5)});
+            bitmap.set_pixel(x, y,
+                             {static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(y * 13),
+                              static_cast<std::uint8_t>((x ^ y) * 5)});
     return bitmap;
 }
 
@@ -41,6 +43,88 @@ TEST(Png, EncodesAnAreaOfTheBitmap) {
         for (int x = 0; x < 17; ++x)
             ASSERT_EQ(part->pixel(x, y), bitmap.pixel(x + 3, y + 2));
     EXPECT_TRUE(encode_png(bitmap, {30, 0, 40, 5}).empty()) << "nothing of the bitmap in the area";
+}
+
+// What the header chunks of a PNG file say of its pixels.
+struct PngHeader {
+    int bit_depth = 0;
+    int colour_type = -1;
+    std::size_t palette_entries = 0;
+};
+
+PngHeader header_of(const std::vector<std::uint8_t>& png) {
+    const auto big_endian = [&](std::size_t at) {
+        return std::size_t{png[at]} << 24 | std::size_t{png[at + 1]} << 16 | std::size_t{png[at + 2]} << 8 |
+               png[at + 3];
+    };
+    PngHeader header;
+    for (std::size_t at = 8; at + 8 <= png.size();) {
+        const std::size_t length = big_endian(at);
+        const std::string type(png.begin() + at + 4, png.begin() + at + 8);
+        if (type == "IHDR") {
+            header.bit_depth = png[at + 16];
+            header.colour_type = png[at + 17];
+        } else if (type == "PLTE") {
+            header.palette_entries = length / 3;
+        }
+        at += 12 + length;
+    }
+    return header;
+}
+
+// A picture of exactly `colours` colours; pairs of rows repeat, and widths are not whole bytes at the
+// lower bit depths.
+Bitmap picture_of_colours(int colours) {
+    Bitmap bitmap(37, 16);
+    for (int y = 0; y < bitmap.height(); ++y)
+        for (int x = 0; x < bitmap.width(); ++x) {
+            const int k = (x + bitmap.width() * (y / 2)) % colours;
+            bitmap.set_pixel(x, y, {static_cast<std::uint8_t>(k), static_cast<std::uint8_t>(k >> 8), 200});
+        }
+    return bitmap;
+}
+
+constexpr int png_rgb = 2;
+constexpr int png_palette = 3;
+
+// Pictures of at most 256 colours are written with a palette of just their colours, at the smallest bit
+// depth that holds it; more colours take RGB. Either way every pixel comes back.
+TEST(Png, PaletteUpTo256ColoursAndRgbBeyond) {
+    const struct {
+        int colours;
+        int colour_type;
+        int bit_depth;
+    } cases[] = {{1, png_palette, 1},   {2, png_palette, 1},  {3, png_palette, 2},  {4, png_palette, 2},
+                 {5, png_palette, 4},   {16, png_palette, 4}, {17, png_palette, 8}, {255, png_palette, 8},
+                 {256, png_palette, 8}, {257, png_rgb, 8},    {296, png_rgb, 8}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.colours) + " colours");
+        const Bitmap bitmap = picture_of_colours(c.colours);
+        const std::vector<std::uint8_t> png = encode_png(bitmap);
+        const PngHeader header = header_of(png);
+        EXPECT_EQ(header.colour_type, c.colour_type);
+        EXPECT_EQ(header.bit_depth, c.bit_depth);
+        EXPECT_EQ(header.palette_entries, c.colour_type == png_palette ? std::size_t(c.colours) : 0);
+        std::string error;
+        const std::optional<Bitmap> decoded = decode_png(png, error);
+        ASSERT_TRUE(decoded) << error;
+        EXPECT_EQ(test_support::picture_difference(*decoded, bitmap), "");
+    }
+}
+
+// The colours counted are those of the area written, not of the whole bitmap.
+TEST(Png, PaletteOfTheAreaOnly) {
+    const Bitmap bitmap = picture_of_colours(296);
+    const Rect area{0, 2, 37, 4}; // one pair of rows: 37 colours
+    const std::vector<std::uint8_t> png = encode_png(bitmap, area);
+    EXPECT_EQ(header_of(png).colour_type, png_palette);
+    EXPECT_EQ(header_of(png).palette_entries, 37u);
+    std::string error;
+    const std::optional<Bitmap> decoded = decode_png(png, error);
+    ASSERT_TRUE(decoded) << error;
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 37; ++x)
+            ASSERT_EQ(decoded->pixel(x, y), bitmap.pixel(x, y + 2));
 }
 
 TEST(Png, BrokenInputIsReportedNotRead) {
