@@ -1,6 +1,7 @@
 #include "Dialog.h"
 
 #include "CanvasStateSaver.h"
+#include "PushButton.h"
 #include "SystemColors.h"
 #include "WindowFrame.h"
 #include "WindowSystem.h"
@@ -54,6 +55,25 @@ void Dialog::end_dialog(int result) {
 bool Dialog::on_button(int id) {
     end_dialog(id);
     return true;
+}
+
+bool Dialog::on_key(Key key, char) {
+    switch (key) {
+    case Key::Return: {
+        const PushButton* focused = focused_button();
+        on_button(focused ? focused->id() : ButtonOk);
+        return true;
+    }
+    case Key::Escape:
+        on_button(ButtonCancel);
+        return true;
+    default:
+        return false;
+    }
+}
+
+PushButton* Dialog::initial_focus() const {
+    return controls().empty() ? nullptr : controls().front().get();
 }
 
 void Dialog::on_close() {

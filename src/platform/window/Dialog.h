@@ -28,11 +28,15 @@ class Dialog : public Window {
     int result() const { return m_result; }
 
     Color background() const override;
+    // The first push button.
+    PushButton* initial_focus() const override;
 
   protected:
     void on_paint(Canvas& canvas) override;
     // Every push button ends the dialog with its id.
     bool on_button(int id) override;
+    // Return presses the focused push button, else OK; Escape is Cancel.
+    bool on_key(Key key, char character) override;
     void on_close() override;
 
   private:

@@ -76,6 +76,10 @@ void MenuPopup::select(int row) {
         invalidate(local_row(m_selected), Erase::No);
 }
 
+bool MenuPopup::takes_input() const {
+    return false;
+}
+
 Color MenuPopup::background() const {
     return system_colors::menu;
 }

@@ -29,6 +29,7 @@ class MenuPopup : public Window {
     void select(int row);
 
     Color background() const override;
+    bool takes_input() const override;
 
   protected:
     void on_paint(Canvas& canvas) override;

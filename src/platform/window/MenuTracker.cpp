@@ -120,10 +120,12 @@ void MenuTracker::choose(int row, bool select_first) {
     const bool system_menu = m_system_menu;
     const int command = item.command;
     cancel();
-    if (system_menu)
-        m_system.system_command(owner, command);
-    else
+    if (!system_menu)
         m_system.post_command(owner, command);
+    else if (command == system_minimize)
+        m_system.presenter().minimize();
+    else if (command == system_close)
+        owner.on_close();
 }
 
 void MenuTracker::mouse_down(Point point) {

@@ -11,7 +11,9 @@ class PushButton : public Window {
     PushButton(Window& parent, int id, std::string caption, const Rect& rect);
 
     int id() const { return m_id; }
+    // Pressed, the button shows itself pushed in: while the mouse button or Space holds it.
     bool is_pressed() const { return m_pressed; }
+    void set_pressed(bool pressed);
     // Where a click at the centre of the button lands on the screen.
     Point screen_center() const;
 
@@ -21,9 +23,6 @@ class PushButton : public Window {
     void on_paint(Canvas& canvas) override;
 
   private:
-    friend class WindowSystem;
-    void set_pressed(bool pressed);
-
     int m_id;
     bool m_pressed = false;
 };

@@ -5,6 +5,8 @@
 #include "WindowFrame.h"
 #include "WindowSystem.h"
 
+#include <algorithm>
+
 namespace platform {
 
 Window::Window(WindowSystem& system, Window* owner, std::string title)
@@ -17,16 +19,39 @@ Window::Window(Window& parent, const Rect& rect, std::string title)
 
 Window::~Window() = default;
 
+bool Window::is_shown() const {
+    if (m_closed)
+        return false;
+    return m_control ? !m_parent->m_closed : m_system.stack().holds(*this);
+}
+
+bool Window::is_enabled() const {
+    return !m_system.runs_dialog_of(*this);
+}
+
 void Window::set_style(WindowStyle style) {
     const Rect old = m_frame;
     m_style = style;
-    m_system.frame_changed(*this, old);
+    frame_changed(old);
 }
 
 void Window::set_frame(const Rect& frame) {
     const Rect old = m_frame;
     m_frame = frame;
-    m_system.frame_changed(*this, old);
+    frame_changed(old);
+}
+
+// A control's old and new places are painted again by its parent and itself; a pop-up window's whole
+// frame is exposed anew.
+void Window::frame_changed(const Rect& old_frame) {
+    if (!is_shown() || (m_control && !m_parent->is_shown()))
+        return;
+    if (m_control) {
+        m_parent->invalidate(old_frame, Erase::Yes);
+        invalidate(Erase::Yes);
+        return;
+    }
+    m_system.frame_changed(*this);
 }
 
 Rect Window::client_rect() const {
@@ -47,31 +72,56 @@ Point Window::client_origin() const {
 
 void Window::set_menu(const MenuTemplate& menu) {
     // Open pop-ups show the items of the menu being replaced.
-    if (m_system.m_menu.owner() == this)
-        m_system.m_menu.cancel();
+    if (m_system.menu_tracker().owner() == this)
+        m_system.menu_tracker().cancel();
     const Rect old = m_frame;
     m_menu.emplace(menu);
-    m_system.frame_changed(*this, old);
+    frame_changed(old);
 }
 
 PushButton& Window::add_button(int id, std::string caption, const Rect& rect) {
     auto button = std::make_unique<PushButton>(*this, id, std::move(caption), rect);
     PushButton& added = *button;
     m_controls.push_back(std::move(button));
-    m_system.control_added(added);
+    added.invalidate(Erase::Yes);
     return added;
 }
 
 PushButton* Window::button(int id) const {
-    for (const std::unique_ptr<Window>& control : m_controls) {
-        if (auto* button = dynamic_cast<PushButton*>(control.get()); button && button->id() == id)
-            return button;
+    for (const std::unique_ptr<PushButton>& button : m_controls) {
+        if (button->id() == id)
+            return button.get();
+    }
+    return nullptr;
+}
+
+PushButton* Window::focused_button() const {
+    for (const std::unique_ptr<PushButton>& button : m_controls) {
+        if (button.get() == m_system.focus())
+            return button.get();
     }
     return nullptr;
 }
 
 void Window::invalidate(const Rect& rect, Erase erase) {
-    m_system.invalidate(*this, rect, erase);
+    invalidate(Region(rect), erase);
+}
+
+void Window::invalidate(const Region& region, Erase erase) {
+    Region part = region;
+    part.intersect(client_rect());
+    if (part.is_empty())
+        return;
+    m_invalid.unite(part);
+    if (erase == Erase::Yes)
+        m_erase = Erase::Yes;
+}
+
+Window::PendingPaint Window::begin_paint() {
+    PendingPaint paint{std::move(m_invalid), m_erase};
+    m_invalid.clear();
+    m_erase = Erase::No;
+    return paint;
 }
 
 Canvas Window::canvas() {
@@ -79,7 +129,24 @@ Canvas Window::canvas() {
 }
 
 void Window::close() {
-    m_system.destroy(*this);
+    if (!is_shown())
+        return;
+    m_closed = true;
+    if (!m_control) {
+        m_system.take_off_screen(*this);
+        return;
+    }
+    on_destroy();
+    m_system.forget(*this);
+    m_parent->remove_control(*this);
+}
+
+// The parent paints the place again; the object lives on until no handler runs any more.
+void Window::remove_control(const Window& control) {
+    invalidate(control.m_frame, Erase::Yes);
+    const auto owned = std::ranges::find_if(m_controls, [&](const auto& c) { return c.get() == &control; });
+    m_system.free_later(std::move(*owned));
+    m_controls.erase(owned);
 }
 
 void Window::on_paint(Canvas&) {}
@@ -94,6 +161,10 @@ bool Window::on_button(int) {
     return false;
 }
 
+bool Window::on_key(Key, char) {
+    return false;
+}
+
 void Window::on_destroy() {}
 
 void Window::on_close() {
@@ -102,6 +173,14 @@ void Window::on_close() {
 
 Color Window::background() const {
     return system_colors::window_background;
+}
+
+PushButton* Window::initial_focus() const {
+    return nullptr;
+}
+
+bool Window::takes_input() const {
+    return true;
 }
 
 } // namespace platform

@@ -2,11 +2,15 @@
 
 #include "Bitmap.h"
 #include "Canvas.h"
+#include "Compositor.h"
 #include "Icon.h"
+#include "Input.h"
 #include "InputEvent.h"
+#include "KeyboardFocus.h"
 #include "MenuTracker.h"
 #include "Presenter.h"
 #include "Window.h"
+#include "WindowStack.h"
 
 #include <deque>
 #include <map>
@@ -19,12 +23,12 @@ namespace platform {
 
 class Dialog;
 class MenuPopup;
-class PushButton;
 
-// The screen of 640 x 480 pixels and everything on it: pop-up windows in z-order (owned windows in front
-// of their owners), the focus, the menus, the message queue and painting. Input comes from the presenter
-// and is handled as a message in turn with the others; when no message is left, the windows with invalid
-// regions are painted. One instance per run.
+// The screen of 640 x 480 pixels and everything on it, and the message loop. Its parts: the window stack
+// (z-order, owned windows in front of their owners), the compositor (what each window shows, painting),
+// the keyboard focus, the menus and the input (pointer and keys). Input comes from the presenter and is
+// handled as a message in turn with the others; when no message is left, the windows with invalid regions
+// are painted. One instance per run.
 class WindowSystem {
   public:
     static constexpr int screen_width = 640;
@@ -36,7 +40,7 @@ class WindowSystem {
     WindowSystem& operator=(const WindowSystem&) = delete;
 
     Presenter& presenter() { return m_presenter; }
-    const Bitmap& screen() const { return m_screen; }
+    const Bitmap& screen() const { return m_compositor.screen(); }
 
     // Puts a pop-up window on the screen in front of the others and keeps it until it is closed; it
     // becomes the front window.
@@ -57,28 +61,44 @@ class WindowSystem {
     void send_command(Window& receiver, int command);
     // The same, handled from the queue in turn: what a chosen menu item does.
     void post_command(Window& receiver, int command);
+    // A left button press at a client pixel of the window, handled from the queue in turn.
+    void post_left_button_down(Window& window, Point point);
 
     void post_input(const InputEvent& event);
     // Handles every pending message, then every pending paint, until none is left.
     void process_pending();
 
     // The topmost window that takes input: an open dialog is, its owner is not.
-    Window* front_window() const;
+    Window* front_window() const { return m_stack.front_window(); }
     // The window with the active caption, which takes the keyboard: the last one shown or clicked.
-    Window* active_window() const { return m_active; }
+    Window* active_window() const { return m_focus.active(); }
     // The topmost open dialog or message box, null when none is open.
     Dialog* open_dialog() const;
-    Window* focus() const { return m_focus; }
+    Window* focus() const { return m_focus.focus(); }
     const MenuTracker& menu_tracker() const { return m_menu; }
+    MenuTracker& menu_tracker() { return m_menu; }
+    const WindowStack& stack() const { return m_stack; }
+    // True while a modal dialog owned by the window runs.
+    bool runs_dialog_of(const Window& owner) const;
 
     // Icons for the icon items of dialogs, by name without regard to case.
     void add_icon(std::string name, Icon icon);
     const Icon* icon(std::string_view name) const;
 
-  private:
-    friend class Window;
-    friend class MenuTracker;
+    // What the menus ask for: a pop-up in front of every window, a frame painted again.
+    MenuPopup& show_popup(std::unique_ptr<MenuPopup> popup);
+    void invalidate_frame(const Window& window) { m_compositor.invalidate_frame(window); }
 
+    // What a Window's own functions ask of the window system; call those instead.
+    void frame_changed(const Window& window) { m_compositor.reframe(window); }
+    Canvas client_canvas(Window& window) { return m_compositor.client_canvas(window); }
+    // Window::close of a pop-up window, once it counts as closed: its owned windows close first.
+    void take_off_screen(Window& window);
+    // Drops every reference to a window and its controls: queued messages, focus, pointer, surface.
+    void forget(const Window& window);
+    void free_later(std::unique_ptr<Window> window) { m_stack.free_later(std::move(window)); }
+
+  private:
     struct Message {
         enum class Type { Input, LeftButtonDown, Command };
         Type type;
@@ -88,66 +108,19 @@ class WindowSystem {
         int command = 0;
     };
 
-    enum class Pointer { Idle, Menu, Dragging, PressingButton, PressingMinimize };
-
-    // Called by Window.
-    void frame_changed(Window& window, const Rect& old_frame);
-    void control_added(Window& control);
-    void invalidate(Window& window, const Rect& rect, Erase erase);
-    Canvas client_canvas(Window& window);
-    void destroy(Window& window);
-    // Called by MenuTracker.
-    MenuPopup& show_popup(std::unique_ptr<MenuPopup> popup);
-    void invalidate_frame(Window& window) { window.m_frame_dirty = true; }
-    void system_command(Window& window, int command);
-
     void dispatch(const Message& message);
     void handle_input(const InputEvent& event);
-    void mouse_down(Point point);
-    void mouse_move(Point point);
-    void mouse_up(Point point);
-    void key_down(Key key, char character);
-    void key_up(Key key);
     void close_request();
-    void click(PushButton& button);
-    void focus_next_button(Window& window);
-    void set_focus(Window* window);
-
-    void destroy_control(Window& control);
-    void forget(Window& window);
-    void activate(Window& window);
-    void update_visibility();
-    void expose(Window& window, const Region& exposed);
-    void set_active(Window* window);
-    Window* next_to_paint() const;
-    void paint(Window& window);
-    void paint_client(Window& window, Region clip);
-    Region client_visible(const Window& window) const;
-    Region control_visible(const Window& control) const;
-    Rect control_screen_rect(const Window& control) const;
-    bool on_screen(const Window& window) const;
-    Window* window_at(Point point) const;
-    PushButton* button_at(const Window& window, Point point) const;
+    FrameLook frame_look(const Window& window) const;
 
     Presenter& m_presenter;
-    Bitmap m_screen;
-    std::vector<std::unique_ptr<Window>> m_windows; // on the screen, in the order shown
-    std::vector<std::unique_ptr<Window>> m_closed;  // freed once no handler can be running
-    std::vector<Window*> m_z;                       // bottom first
-    Region m_desktop_visible;
+    WindowStack m_stack;
+    Compositor m_compositor{m_stack};
+    KeyboardFocus m_focus{m_compositor};
+    MenuTracker m_menu{*this};
+    Input m_input{*this, m_stack, m_compositor, m_focus, m_menu};
     std::deque<Message> m_queue;
-    MenuTracker m_menu;
-    Window* m_focus = nullptr;
-    Window* m_active = nullptr;   // takes the keyboard; the focus is in it
     std::vector<Dialog*> m_modal; // innermost last
-
-    Pointer m_pointer = Pointer::Idle;
-    Window* m_pointer_window = nullptr;
-    Point m_drag_offset;
-    bool m_minimize_inside = false;
-    PushButton* m_space_button = nullptr;
-    bool m_alt_held = false;
-    bool m_alt_alone = false;
 
     Window* m_main = nullptr;
     bool m_main_closed = false;
