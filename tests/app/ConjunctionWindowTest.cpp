@@ -1,8 +1,7 @@
-// The conjunction analyzer driven through headless scripts: picking a number with the mouse, and golden
-// pictures over the built-in history.
+// The conjunction analyzer driven through headless scripts: picking a number with the mouse.
 
 #include "CommandNumbers.h"
-#include "GoldenPictures.h"
+#include "ScriptSteps.h"
 #include "ShellScript.h"
 #include "TAnalyzerApp.h"
 #include "TConjunctionWindow.h"
@@ -54,7 +53,7 @@ struct PickCase {
 
 // Each click follows a first pick of number 16, so that a click that is not taken leaves 16.
 TEST(ConjunctionPicks, ColumnsAndBoundsOfTheClickArea) {
-    const std::string opened = "button 1002\nclick 300 200\n";
+    const std::string opened = Button(id_Conjunction) + Click(300, 200);
     const PickRun before = RunPicks(opened);
     ASSERT_EQ(before.testedNumber, 16);
 
@@ -65,7 +64,7 @@ TEST(ConjunctionPicks, ColumnsAndBoundsOfTheClickArea) {
     };
     for (const PickCase& c : cases) {
         SCOPED_TRACE("click " + std::to_string(c.x) + " " + std::to_string(c.y));
-        PickRun after = RunPicks(opened + "click " + std::to_string(c.x) + " " + std::to_string(c.y) + "\n");
+        PickRun after = RunPicks(opened + Click(c.x, c.y));
         EXPECT_EQ(after.testedNumber, c.testedNumber);
         EXPECT_EQ(after.paints, before.paints + (c.repainted ? 1 : 0));
     }
@@ -75,33 +74,18 @@ TEST(ConjunctionPicks, ColumnsAndBoundsOfTheClickArea) {
 // window opens on next time, since its pick ends with it.
 TEST(ConjunctionPicks, PickOutlivesTheWindowButIsNotReappliedOnReopening) {
     int calendarRedraws = 0;
-    ScriptOutcome run = RunShellScript("button 1002\nclick 76 200\nbutton 1013\nbutton 1001\nstate\n"
-                                       "menu 617\nbutton 1013\nbutton 1002\nbutton 721\nstate\n",
-                                       [&](TAnalyzerApp& app) {
-                                           RegisterTestWindows(app, calendarRedraws);
-                                           RegisterConjunction(app);
-                                       });
+    ScriptOutcome run = RunShellScript(
+        Button(id_Conjunction) + Click(76, 200) + Button(id_Exit) + Button(id_Regression) + "state\n" +
+            Menu(cm_Number1 + 16) + Button(id_Exit) + Button(id_Conjunction) + Button(id_Draws13) + "state\n",
+        [&](TAnalyzerApp& app) {
+            RegisterTestWindows(app, calendarRedraws);
+            RegisterConjunction(app);
+        });
     ASSERT_EQ(run.status, 0) << run.errors;
     ASSERT_EQ(run.states.size(), 2u);
     EXPECT_EQ(run.states[0].selections.TestedNumber, 2);
     EXPECT_EQ(run.states[1].selections.WindowState, 3);
     EXPECT_EQ(run.states[1].selections.TestedNumber, 17);
-}
-
-TEST(ConjunctionPictures, NumberAndDraws) {
-    const std::pair<const char*, const char*> cases[] = {
-        // Number 1 with its 25 draws out of 208.
-        {"conjunction-1-208", "button 1002\n"},
-        // Number 7 drawn once in 13 draws, in the latest draw: four bars of one count, "Time".
-        {"conjunction-7-13", "button 1002\nclick 160 200\nbutton 721\n"},
-    };
-    for (auto [name, script] : cases) {
-        SCOPED_TRACE(script);
-        std::string made = MadePicturePath(name);
-        ScriptOutcome run = RunShellScript(std::string(script) + "shot " + made + "\n", RegisterConjunction);
-        ASSERT_EQ(run.status, 0) << run.errors;
-        EXPECT_EQ(CompareWithGolden(made, name), "");
-    }
 }
 
 } // namespace

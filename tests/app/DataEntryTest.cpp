@@ -2,56 +2,43 @@
 // into the history file, which the next start reads. A save that is refused or fails changes neither the
 // file nor the history of the run.
 
+#include "ChildProcess.h"
 #include "DrawHistory.h"
 #include "EntrySaving.h"
 #include "EntryScript.h"
+#include "FileText.h"
 #include "HeadlessPresenter.h"
 #include "HistoryLock.h"
 #include "ShellScript.h"
 #include "TAnalyzerApp.h"
+#include "TempFolder.h"
 #include "WindowSystem.h"
 
-#include <array>
 #include <csignal>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using test_support::read_file;
+using test_support::shell_quoted;
+using test_support::write_file;
 
 std::string BuiltInText() {
-    return ReadFile(fs::path(PELK_SOURCE_DIR) / "src/data/builtin-draws.csv");
+    return read_file(fs::path(PELK_SOURCE_DIR) / "src/data/builtin-draws.csv");
 }
 
-// The program itself in a child process; its standard output.
+// The program itself in a child process, given a line of input; its standard output.
 std::string RunProgram(const std::string& arguments, const std::string& input = "") {
-    std::string command = std::string(PELK_ANALYZER) + " " + arguments + " 2>/dev/null";
-    if (!input.empty())
-        command = "printf '" + input + "' | " + command;
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    std::array<char, 4096> buffer;
-    std::size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        output.append(buffer.data(), n);
-    pclose(pipe);
-    return output;
+    return test_support::run_shell("echo " + shell_quoted(input) + " | " + shell_quoted(PELK_ANALYZER) + " " +
+                                   arguments + " 2>/dev/null")
+        .output;
 }
 
 std::string Click(int x, int y) {
@@ -63,26 +50,17 @@ constexpr const char* EntryDateTitle = "Enter New or Change Old Data - Select Da
 
 class DataEntry : public ::testing::Test {
   protected:
-    void SetUp() override {
-        m_folder =
-            fs::temp_directory_path() / ("pelk-entry-" + std::to_string(getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_folder);
-        m_file = m_folder / "data" / "draws.csv";
-    }
-    void TearDown() override { fs::remove_all(m_folder); }
-
     ScriptOutcome Run(const std::string& script) { return RunShellScript(script, {}, m_file); }
 
     // What the program's own export writes from the history file.
     std::string Exported() {
         fs::path out = m_folder / "exported.csv";
         RunProgram("--data " + m_file.string() + " --export " + out.string());
-        return ReadFile(out);
+        return read_file(out);
     }
 
-    fs::path m_folder;
-    fs::path m_file;
+    const test_support::TempFolder m_folder{"pelk-entry"};
+    const fs::path m_file = m_folder / "data" / "draws.csv";
 };
 
 TEST_F(DataEntry, IncompleteEntryIsNotSavedAndExitWithoutSavingDropsIt) {
@@ -110,7 +88,7 @@ TEST_F(DataEntry, SaveReplacesADrawOfTheLast208) {
     const Draw corrected{{7, 11, 13, 21, 31}};
     std::string expected = BuiltInText();
     expected.replace(expected.rfind("7,11,12,21,31"), 13, "7,11,13,21,31");
-    EXPECT_EQ(ReadFile(m_file), expected);
+    EXPECT_EQ(read_file(m_file), expected);
     EXPECT_EQ(Exported(), expected);
     EXPECT_EQ(run.history.DrawCount(), 618);
     EXPECT_EQ(run.history.ArchiveDraw(617), corrected);
@@ -138,9 +116,9 @@ TEST_F(DataEntry, SaveAppendsTheNextDrawAndTheHistoryGrowsOnFromTheFile) {
     EXPECT_NE(first.states[0].json.find("\"draw_count\":619"), std::string::npos) << first.states[0].json;
 
     std::string expected = BuiltInText() + "1997-02-27,2,9,17,25,30\n";
-    EXPECT_EQ(ReadFile(m_file), expected);
+    EXPECT_EQ(read_file(m_file), expected);
     EXPECT_EQ(Exported(), expected);
-    EXPECT_NE(RunProgram("--data " + m_file.string() + " --headless --script -", "state\\n")
+    EXPECT_NE(RunProgram("--data " + m_file.string() + " --headless --script -", "state")
                   .find("\"draw_count\":619"),
               std::string::npos);
 
@@ -149,7 +127,7 @@ TEST_F(DataEntry, SaveAppendsTheNextDrawAndTheHistoryGrowsOnFromTheFile) {
                                ClickOn(5) + "button 1000\n");
     ASSERT_EQ(second.status, 0) << second.errors;
     expected += "1997-03-03,1,2,3,4,5\n";
-    EXPECT_EQ(ReadFile(m_file), expected);
+    EXPECT_EQ(read_file(m_file), expected);
     EXPECT_EQ(second.history.DrawCount(), 620);
     EXPECT_EQ(second.history.RecentDraw(207), (Draw{{2, 9, 17, 25, 30}}));
     EXPECT_EQ(second.history.RecentDraw(208), (Draw{{1, 2, 3, 4, 5}}));
@@ -157,8 +135,7 @@ TEST_F(DataEntry, SaveAppendsTheNextDrawAndTheHistoryGrowsOnFromTheFile) {
 }
 
 TEST_F(DataEntry, RefusedSaveIsReportedAndKeepsTheWindowAndTheEntry) {
-    fs::create_directories(m_file.parent_path());
-    std::ofstream(m_file) << "date,n1,n2,n3,n4,n5\n1991-03-28,2,3\n";
+    write_file(m_file, "date,n1,n2,n3,n4,n5\n1991-03-28,2,3\n");
     ScriptOutcome run =
         Run(OpenOnLatestDraw + ClickOn(12) + ClickOn(13) +
             "button 1000\nstate\nbutton 1\nstate\nbutton 1000\nstate\nbutton 1\nbutton 1017\nstate\n");
@@ -172,12 +149,7 @@ TEST_F(DataEntry, RefusedSaveIsReportedAndKeepsTheWindowAndTheEntry) {
     EXPECT_EQ(run.states[2].dialog, "Save New Data");
     EXPECT_EQ(run.states[3].selections.WindowState, 7);
     EXPECT_EQ(run.history.ArchiveDraw(617), LatestBuiltInDraw);
-    EXPECT_EQ(ReadFile(m_file), "date,n1,n2,n3,n4,n5\n1991-03-28,2,3\n");
-}
-
-void WriteText(const fs::path& file, const std::string& text) {
-    fs::create_directories(file.parent_path());
-    std::ofstream(file) << text;
+    EXPECT_EQ(read_file(m_file), "date,n1,n2,n3,n4,n5\n1991-03-28,2,3\n");
 }
 
 // A sound history file of 619 draws, so that a history read from it tells itself from the built-in one.
@@ -191,7 +163,7 @@ std::map<std::string, std::string> FolderContents(const fs::path& folder) {
     std::map<std::string, std::string> contents;
     for (const auto& entry : fs::recursive_directory_iterator(folder))
         if (entry.path().extension() != ".lock")
-            contents[entry.path().string()] = entry.is_regular_file() ? ReadFile(entry.path()) : "(folder)";
+            contents[entry.path().string()] = entry.is_regular_file() ? read_file(entry.path()) : "(folder)";
     return contents;
 }
 
@@ -208,7 +180,7 @@ TEST_F(DataEntry, RefusedOrFailedSaveChangesNeitherTheFileNorTheHistory) {
     const FailureCase cases[] = {
         {"a bad history file",
          [](const fs::path& folder) {
-             WriteText(folder / "draws.csv", "date,n1,n2,n3,n4,n5\n1991-03-28,2,3\n");
+             write_file(folder / "draws.csv", "date,n1,n2,n3,n4,n5\n1991-03-28,2,3\n");
              return folder / "draws.csv";
          },
          "never overwritten"},
@@ -220,7 +192,7 @@ TEST_F(DataEntry, RefusedOrFailedSaveChangesNeitherTheFileNorTheHistory) {
          "never overwritten"},
         {"another copy holds the lock",
          [](const fs::path& folder) {
-             WriteText(folder / "draws.csv", SoundText());
+             write_file(folder / "draws.csv", SoundText());
              return folder / "draws.csv";
          },
          "in use by another running analyzer",
@@ -228,13 +200,13 @@ TEST_F(DataEntry, RefusedOrFailedSaveChangesNeitherTheFileNorTheHistory) {
          [](const fs::path& file) { return std::make_shared<HistoryLock>(file); }},
         {"the folder cannot be made",
          [](const fs::path& folder) {
-             WriteText(folder / "blocker", "a file where the folder would be");
+             write_file(folder / "blocker", "a file where the folder would be");
              return folder / "blocker" / "data" / "draws.csv";
          },
          "cannot make its folder"},
         {"the file cannot be written",
          [](const fs::path& folder) {
-             WriteText(folder / "draws.csv", SoundText());
+             write_file(folder / "draws.csv", SoundText());
              return folder / "draws.csv";
          },
          "cannot write",
@@ -254,15 +226,14 @@ TEST_F(DataEntry, RefusedOrFailedSaveChangesNeitherTheFileNorTheHistory) {
     };
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder);
-        fs::path file = c.prepare(m_folder);
+        m_folder.clear();
+        fs::path file = c.prepare(m_folder.path());
         platform::HeadlessPresenter presenter;
         platform::WindowSystem system(presenter);
         TAnalyzerApp app(system, file, FaultReport::StandardError, LockHolding::WhileWriting);
         app.LoadHistory();
         const std::vector<Draw> archive = app.History().DrawArchive();
-        const auto contents = FolderContents(m_folder);
+        const auto contents = FolderContents(m_folder.path());
         app.Selections().SelectedRecent = NextRecentIndex;
         app.Selections().SelectedDraw = app.History().DrawCount();
 
@@ -275,7 +246,7 @@ TEST_F(DataEntry, RefusedOrFailedSaveChangesNeitherTheFileNorTheHistory) {
         EXPECT_NE(reason->find(c.reason), std::string::npos) << *reason;
         EXPECT_EQ(app.History().DrawArchive(), archive);
         EXPECT_EQ(app.Selections().SelectedRecent, NextRecentIndex);
-        EXPECT_EQ(FolderContents(m_folder), contents);
+        EXPECT_EQ(FolderContents(m_folder.path()), contents);
     }
 }
 

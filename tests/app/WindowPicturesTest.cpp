@@ -1,0 +1,183 @@
+// Golden pictures of every window of the program over the built-in history, one table of the steps that lead
+// to each picture. A golden may stand more than once, where other steps must give the same picture.
+
+#include "EntryScript.h"
+#include "GoldenPictures.h"
+#include "ScriptSteps.h"
+#include "ShellScript.h"
+#include "TempFolder.h"
+#include "TestWindows.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum class Take {
+    Shot,   // the front window's client area
+    Screen, // the whole screen, dialogs included
+};
+
+enum class Harness {
+    ProgramWindows, // every window of the program, on the built-in history
+    StandIns,       // stand-ins for the number-testing, date and view windows, behind the shell's dialogs
+    OwnHistoryFile, // the program's windows, saving into a history file of the case's own
+};
+
+struct PictureCase {
+    const char* golden;
+    std::string script; // the steps before the picture
+    Take take = Take::Shot;
+    Harness harness = Harness::ProgramWindows;
+    std::vector<std::string> state = {}; // parts of the state at the picture, as its JSON line shows them
+};
+
+void PrintTo(const PictureCase& c, std::ostream* out) {
+    *out << c.golden << " after the steps\n" << c.script;
+}
+
+std::string FiveNumbersOfTheNextDraw() {
+    return ClickOn(30) + ClickOn(2) + ClickOn(17) + ClickOn(9) + ClickOn(25);
+}
+
+std::vector<PictureCase> Pictures() {
+    const std::string regression = Button(id_Regression);
+    const std::string patterns = Button(id_Patterns);
+    const std::string skipping = Button(id_Skipping);
+    const std::string chartDate = Button(id_FrequencyChart);
+    const std::string archiveDate = Button(id_Archives);
+    const std::string entryDate = Button(id_EnterData);
+    return {
+        {"main-window", "", Take::Shot, Harness::StandIns},
+        {"main-window-screen", "", Take::Screen, Harness::StandIns},
+        {"about", Menu(cm_About), Take::Screen, Harness::StandIns},
+        {"help-109-frequency", Menu(cm_HelpFrequency), Take::Screen, Harness::StandIns},
+        {"help-110-regression", Menu(cm_HelpRegression), Take::Screen, Harness::StandIns},
+        {"help-111-conjunction", Menu(cm_HelpConjunction), Take::Screen, Harness::StandIns},
+        {"help-112-overdue", Menu(cm_HelpOverdue), Take::Screen, Harness::StandIns},
+        {"help-113-chart", Menu(cm_HelpChart), Take::Screen, Harness::StandIns},
+        {"help-114-patterns", Menu(cm_HelpPatterns), Take::Screen, Harness::StandIns},
+        {"help-115-entry", Menu(cm_HelpEntry), Take::Screen, Harness::StandIns},
+        {"help-116-archives", Menu(cm_HelpArchives), Take::Screen, Harness::StandIns},
+        {"help-117-skipping", Menu(cm_HelpSkipping), Take::Screen, Harness::StandIns},
+        {"help-118-random", Menu(cm_HelpRandom), Take::Screen, Harness::StandIns},
+        {"help-1131-chart-date", chartDate + Menu(cm_HelpChartDate), Take::Screen, Harness::StandIns},
+        {"help-1132-chart-view", chartDate + Button(id_View) + Menu(cm_HelpChartView), Take::Screen,
+         Harness::StandIns},
+        {"help-1151-entry-date", entryDate + Menu(cm_HelpEntryDate), Take::Screen, Harness::StandIns},
+        {"help-1152-entry-view", entryDate + Button(id_View) + Menu(cm_HelpEntryView), Take::Screen,
+         Harness::StandIns},
+        {"help-1161-archive-date", archiveDate + Menu(cm_HelpArchiveDate), Take::Screen, Harness::StandIns},
+        {"help-1162-trend-graph", archiveDate + Button(id_View) + Menu(cm_HelpTrendGraph), Take::Screen,
+         Harness::StandIns},
+
+        {"frequency-208", Button(id_Frequency)},
+        {"frequency-104", Button(id_Frequency) + Button(id_Draws104)},
+        {"frequency-13", Button(id_Frequency) + Button(id_Draws13)},
+        // Back to 208 after 13: the chart is the same, only the focus has moved to the clicked button.
+        {"frequency-208-after-13", Button(id_Frequency) + Button(id_Draws13) + Button(id_Draws208)},
+
+        {"regression-1", regression, Take::Shot, Harness::ProgramWindows,
+         {R"("window_state":2,"tested_number":1,)", R"("front":"Regression Analyzer")"}},
+        // Number 3 is not among the last 13 draws.
+        {"regression-3", regression + Menu(cm_Number1 + 2), Take::Shot, Harness::ProgramWindows,
+         {R"("window_state":2,"tested_number":3,)", R"("front":"Regression Analyzer")"}},
+        // Number 6's 13-draw line is flat; reached by Number UP, each step repainting the chart over the last.
+        {"regression-6", regression + Menu(cm_Number1 + 2) + Times(3, Button(id_NumberUp)), Take::Shot,
+         Harness::ProgramWindows, {R"("window_state":2,"tested_number":6,)", R"("front":"Regression Analyzer")"}},
+
+        // Number 1 with its 25 draws out of 208.
+        {"conjunction-1-208", Button(id_Conjunction)},
+        // Number 7 drawn once in 13 draws, in the latest draw: four bars of one count, "Time".
+        {"conjunction-7-13", Button(id_Conjunction) + Click(160, 200) + Button(id_Draws13)},
+
+        {"overdue", Button(id_Overdue), Take::Shot, Harness::ProgramWindows,
+         {R"("window_state":4,)", R"("front":"'OVERDUE' Chart")"}},
+
+        {"patterns-1", patterns},
+        // Clicking the row of the number already indicated changes nothing that shows.
+        {"patterns-1", patterns + Click(300, 40)},
+        // Row 6 between two marks: its marks turn yellow, number 1's purple again.
+        {"patterns-6-after-click", patterns + Click(301, 80)},
+        // A click above the grid is never applied, not even by the repaint after the help covered it.
+        {"patterns-6-after-click",
+         patterns + Click(301, 80) + Click(300, 20) + Menu(cm_HelpPatterns) + Button(platform::ButtonOk)},
+
+        {"skipping-1-208", skipping},
+        {"skipping-25-13", skipping + Menu(cm_Number1 + 24) + Menu(cm_Past13)},
+        {"skipping-1-since-first", skipping + Menu(cm_SinceFirst)},
+        // Redrawn in place from other counts, number and caption, the table is the one painted at start.
+        {"skipping-1-208", skipping + Menu(cm_SinceFirst) + Menu(cm_Number1 + 24) + Menu(cm_Past13) +
+                               Menu(cm_Number1) + Menu(cm_Past208)},
+
+        {"chart-date-617", chartDate},
+        {"chart-date-back-eight-609", chartDate + Button(id_BackEight)},
+        {"archive-date-0", archiveDate},
+        // From March to April: every cell, the caption and the date are drawn over the old ones.
+        {"archive-date-ahead-one-1", archiveDate + Button(id_AheadOne)},
+        {"archive-date-forward-500-500", archiveDate + Menu(cm_Forward500)},
+        // Painted afresh where the closed view uncovers it: the same calendar as drawn over March.
+        {"archive-date-after-view-1", archiveDate + Button(id_AheadOne) + Button(id_View) + Button(id_ExitView)},
+        {"entry-date-617", entryDate},
+        {"entry-date-next-draw-618", entryDate + Button(id_AheadOne)},
+
+        {"frequency-chart-617", chartDate + Button(id_View)},
+        {"frequency-chart-6",
+         chartDate + Menu(cm_Forward1000) + Button(id_FirstDraw) + Times(6, Button(id_AheadOne)) + Button(id_View)},
+
+        {"trend-graph-0-number-1", archiveDate + Button(id_View)},
+        {"trend-graph-617-number-7", archiveDate + Button(id_LastDraw) + Button(id_View) + Menu(cm_Number1 + 6)},
+
+        {"entry-next-draw", OpenOnNextDraw},
+        {"entry-next-draw-five-numbers", OpenOnNextDraw + FiveNumbersOfTheNextDraw()},
+        // The frame of 12 wiped, and the invalid message written over the valid one.
+        {"entry-latest-draw-12-deselected", OpenOnLatestDraw + ClickOn(12)},
+        // After the next draw is saved, the entry date window shows it as the latest draw, and one step ahead
+        // is an empty next draw again.
+        {"entry-date-after-saving", OpenOnNextDraw + FiveNumbersOfTheNextDraw() + Button(id_SaveData), Take::Shot,
+         Harness::OwnHistoryFile},
+        {"entry-date-next-after-saving",
+         OpenOnNextDraw + FiveNumbersOfTheNextDraw() + Button(id_SaveData) + Button(id_AheadOne), Take::Shot,
+         Harness::OwnHistoryFile},
+    };
+}
+
+class WindowPictures : public testing::TestWithParam<PictureCase> {};
+
+TEST_P(WindowPictures, MatchTheirGolden) {
+    const PictureCase& c = GetParam();
+    const test_support::TempFolder folder("pelk-pictures");
+    const std::string made = MadePicturePath(c.golden);
+    const std::string script = c.script + (c.state.empty() ? "" : "state\n") +
+                               (c.take == Take::Shot ? "shot " : "screen ") + made + "\n";
+    int calendarRedraws = 0;
+    const ScriptOutcome run =
+        c.harness == Harness::StandIns
+            ? RunShellScript(script, [&](TAnalyzerApp& app) { RegisterTestWindows(app, calendarRedraws); })
+        : c.harness == Harness::OwnHistoryFile ? RunShellScript(script, {}, folder / "data" / "draws.csv")
+                                               : RunShellScript(script);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    for (const std::string& part : c.state) {
+        ASSERT_EQ(run.states.size(), 1u);
+        EXPECT_NE(run.states[0].json.find(part), std::string::npos) << run.states[0].json;
+    }
+    EXPECT_EQ(CompareWithGolden(made, c.golden), "");
+}
+
+// The golden's name, and a count where it stands again.
+std::string CaseName(const testing::TestParamInfo<PictureCase>& info) {
+    const std::vector<PictureCase> cases = Pictures();
+    const auto earlier = std::count_if(cases.begin(), cases.begin() + static_cast<long>(info.index),
+                                       [&](const PictureCase& c) { return std::string(c.golden) == info.param.golden; });
+    std::string name = info.param.golden;
+    std::replace(name.begin(), name.end(), '-', '_');
+    return earlier == 0 ? name : name + "_again" + (earlier > 1 ? std::to_string(earlier) : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(OverTheBuiltInHistory, WindowPictures, testing::ValuesIn(Pictures()), CaseName);
+
+} // namespace
