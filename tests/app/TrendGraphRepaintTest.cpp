@@ -1,5 +1,6 @@
 // The trend graph repainted for a new tested number shows what it shows when opened on that number.
 
+#include "GoldenPicture.h"
 #include "GoldenPictures.h"
 #include "Png.h"
 #include "ScriptSteps.h"
@@ -29,11 +30,7 @@ TEST(TrendGraphRepaint, ANewNumberLeavesNoPieceOfTheOldLine) {
     std::optional<platform::Bitmap> a = platform::read_png(repainted, error);
     std::optional<platform::Bitmap> b = platform::read_png(opened, error);
     ASSERT_TRUE(a && b) << error;
-    int differing = 0;
-    for (int y = 0; y < a->height(); ++y)
-        for (int x = 0; x < a->width(); ++x)
-            differing += a->pixel(x, y) != b->pixel(x, y);
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(test_support::picture_difference(*a, *b), "");
 }
 
 } // namespace
