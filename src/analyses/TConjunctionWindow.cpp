@@ -35,7 +35,7 @@ constexpr int ColumnWidth = 16;
 } // namespace
 
 TConjunctionWindow::TConjunctionWindow(TAnalyzerApp& app, TAnalyzerWindow& parent)
-    : TAnalyzerWindow(app, parent, "Conjunction Analyzer", 3, "menu3", DrawsToTestButtons) {
+    : TAnalyzerWindow(app, parent, "Conjunction Analyzer", ws_Conjunction, "menu3", DrawsToTestButtons) {
     Selections().DrawsToTest = 1;
 }
 

@@ -26,7 +26,7 @@ const CountChartStyle FrequencyChartStyle = {
 } // namespace
 
 TFrequencyWindow::TFrequencyWindow(TAnalyzerApp& app, TAnalyzerWindow& parent)
-    : TAnalyzerWindow(app, parent, "Frequency Analyzer", 1, "menu1", DrawsToTestButtons) {
+    : TAnalyzerWindow(app, parent, "Frequency Analyzer", ws_Frequency, "menu1", DrawsToTestButtons) {
     Selections().DrawsToTest = 1;
 }
 

@@ -31,7 +31,7 @@ constexpr int MarkTop(int number) {
 } // namespace
 
 TPatternsWindow::TPatternsWindow(TAnalyzerApp& app, TAnalyzerWindow& parent)
-    : TAnalyzerWindow(app, parent, "Patterns", 6, "menu6", PatternsButtons) {
+    : TAnalyzerWindow(app, parent, "Patterns", ws_Patterns, "menu6", PatternsButtons) {
     Selections().LastClickY = -1;
     Selections().DrawsToTest = 1;
 }

@@ -71,7 +71,7 @@ void FillCell(platform::Canvas& canvas, int x0, int row, int yoff) {
 } // namespace
 
 TRandomWindow::TRandomWindow(TAnalyzerApp& app, TAnalyzerWindow& parent)
-    : TAnalyzerWindow(app, parent, "Random Numbers Generator", 10, "menu0", RandomButtons) {}
+    : TAnalyzerWindow(app, parent, "Random Numbers Generator", ws_Random, "menu0", RandomButtons) {}
 
 void TRandomWindow::on_paint(platform::Canvas& canvas) {
     DrawFrame(canvas, 1, 1, 636, 438, 3, Magenta);

@@ -39,7 +39,7 @@ constexpr int DrawX(int k) {
 } // namespace
 
 TRegressionWindow::TRegressionWindow(TAnalyzerApp& app, TAnalyzerWindow& parent)
-    : TAnalyzerWindow(app, parent, "Regression Analyzer", 2, "menu2", RegressionButtons) {
+    : TAnalyzerWindow(app, parent, "Regression Analyzer", ws_Regression, "menu2", RegressionButtons) {
     Selections().DrawsToTest = 1;
 }
 

@@ -32,7 +32,7 @@ constexpr std::array<const char*, 7> SpanCaptions = {
 } // namespace
 
 TSkippingWindow::TSkippingWindow(TAnalyzerApp& app, TAnalyzerWindow& parent)
-    : TAnalyzerWindow(app, parent, "Skipping Habit Table", 9, "menu9", SkippingButtons) {
+    : TAnalyzerWindow(app, parent, "Skipping Habit Table", ws_Skipping, "menu9", SkippingButtons) {
     Selections().DrawsToTest = 1;
 }
 

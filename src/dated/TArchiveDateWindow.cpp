@@ -11,7 +11,8 @@ constexpr auto ArchiveDateButtons = ArchiveBrowsingButtons("View Graph");
 } // namespace
 
 TArchiveDateWindow::TArchiveDateWindow(TAnalyzerApp& app, TAnalyzerWindow& parent)
-    : TAnalyzerWindow(app, parent, "Archives - Trend Graph Select Date", 8, "menu8", ArchiveDateButtons) {
+    : TAnalyzerWindow(app, parent, "Archives - Trend Graph Select Date", ws_ArchiveDate, "menu8",
+                      ArchiveDateButtons) {
     SharedSelections& s = Selections();
     s.DrawLimit = History().DrawCount();
     s.SelectedDraw = 0;

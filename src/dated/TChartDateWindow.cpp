@@ -11,7 +11,7 @@ constexpr auto ChartDateButtons = ArchiveBrowsingButtons("View Chart");
 } // namespace
 
 TChartDateWindow::TChartDateWindow(TAnalyzerApp& app, TAnalyzerWindow& parent)
-    : TAnalyzerWindow(app, parent, "Frequency Chart - Select Date", 5, "menu5", ChartDateButtons) {
+    : TAnalyzerWindow(app, parent, "Frequency Chart - Select Date", ws_ChartDate, "menu5", ChartDateButtons) {
     SharedSelections& s = Selections();
     s.DrawLimit = History().DrawCount();
     s.SelectedDraw = static_cast<std::int16_t>(s.DrawLimit - 1);

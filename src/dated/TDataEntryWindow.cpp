@@ -45,7 +45,7 @@ std::string SlotText(int value) {
 } // namespace
 
 TDataEntryWindow::TDataEntryWindow(TAnalyzerApp& app, TAnalyzerWindow& parent)
-    : TAnalyzerWindow(app, parent, "Enter New Data", 13, "menu_3", EntryButtons),
+    : TAnalyzerWindow(app, parent, "Enter New Data", ws_DataEntry, "menu_3", EntryButtons),
       EntryNumbers(History().RecentDraw(Selections().SelectedRecent).numbers),
       EntryInvalid(!IsEntryComplete(EntryNumbers)) {
     Selections().LastClickX = 0;

@@ -22,7 +22,7 @@ constexpr std::array<ButtonPlace, 7> EntryDateButtons = {{
 } // namespace
 
 TEntryDateWindow::TEntryDateWindow(TAnalyzerApp& app, TAnalyzerWindow& parent)
-    : TAnalyzerWindow(app, parent, "Enter New or Change Old Data - Select Date", 7, "menu7",
+    : TAnalyzerWindow(app, parent, "Enter New or Change Old Data - Select Date", ws_EntryDate, "menu7",
                       EntryDateButtons) {
     SharedSelections& s = Selections();
     s.SelectedDraw = static_cast<std::int16_t>(History().DrawCount() - 1);

@@ -62,7 +62,7 @@ void DrawBars(platform::Canvas& canvas, const ArchiveCountTable& counts, const F
 } // namespace
 
 TFrequencyChartWindow::TFrequencyChartWindow(TAnalyzerApp& app, TAnalyzerWindow& parent)
-    : TAnalyzerWindow(app, parent, "Frequency Chart", 11, "menu_1", FrequencyChartButtons) {}
+    : TAnalyzerWindow(app, parent, "Frequency Chart", ws_FrequencyChart, "menu_1", FrequencyChartButtons) {}
 
 void TFrequencyChartWindow::on_paint(platform::Canvas& canvas) {
     int selectedDraw = Selections().SelectedDraw;

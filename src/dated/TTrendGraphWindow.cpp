@@ -58,7 +58,7 @@ void DrawTrendLine(platform::Canvas& canvas, const DrawHistory& history, const S
 } // namespace
 
 TTrendGraphWindow::TTrendGraphWindow(TAnalyzerApp& app, TAnalyzerWindow& parent)
-    : TAnalyzerWindow(app, parent, "Trend Graph", 12, "menu_2", TrendGraphButtons) {}
+    : TAnalyzerWindow(app, parent, "Trend Graph", ws_TrendGraph, "menu_2", TrendGraphButtons) {}
 
 void TTrendGraphWindow::on_paint(platform::Canvas& canvas) {
     const SharedSelections& s = Selections();

@@ -6,7 +6,7 @@
 // the draw chosen on a calendar and the last click waiting to be applied. The application holds the one
 // instance of the run.
 struct SharedSelections {
-    std::int16_t WindowState = 0;      // 0 main window, 1..10 analysis windows, 11..13 views
+    std::int16_t WindowState = 0;      // a WindowStateValue: the main window, an analysis window or a view
     std::int16_t TestedNumber = 1;     // 1..35, never reset after start
     std::int16_t DrawsToTest = 1;      // 1..5: the last 208, 104, 52, 26, 13 draws; 6: all since the first
     std::int16_t SelectedDraw = 0;     // a DrawIndex

@@ -9,6 +9,7 @@
 #include "ResourcePictures.h"
 #include "SharedSelections.h"
 #include "TAnalyzerApp.h"
+#include "WindowStates.h"
 #include "WindowSystem.h"
 
 #include <array>
@@ -57,15 +58,20 @@ constexpr int MenuStep(int command) {
 }
 
 bool IsDateWindow(int state) {
-    return state == 5 || state == 7 || state == 8;
+    return state == ws_ChartDate || state == ws_EntryDate || state == ws_ArchiveDate;
+}
+
+// The date windows that step over the whole archive.
+bool BrowsesArchive(int state) {
+    return state == ws_ChartDate || state == ws_ArchiveDate;
 }
 
 // The date window's help item that its view grays: 1131, 1151 or 1161.
 int DateHelpItem(int dateWindowState) {
     switch (dateWindowState) {
-    case 5:
+    case ws_ChartDate:
         return cm_HelpChartDate;
-    case 7:
+    case ws_EntryDate:
         return cm_HelpEntryDate;
     default:
         return cm_HelpArchiveDate;
@@ -107,16 +113,17 @@ TAnalyzerWindow::TAnalyzerWindow(TAnalyzerApp& app)
     set_style(WindowStyle::Caption | WindowStyle::SystemMenu | WindowStyle::MinimizeBox);
     set_frame(WholeScreen);
     set_menu(*FindMenu("menum"));
-    Selections().WindowState = 0;
+    Selections().WindowState = ws_Main;
     app.LoadHistory();
     RandomSet() = GenerateRandomSet(app.ClockSeed());
     Selections().TestedNumber = 1;
 }
 
 TAnalyzerWindow::TAnalyzerWindow(TAnalyzerApp& app, TAnalyzerWindow& parent, std::string title,
-                                 int windowState, const char* menuName, std::span<const ButtonPlace> buttons)
+                                 WindowStateValue windowState, const char* menuName,
+                                 std::span<const ButtonPlace> buttons)
     : platform::Window(app.System(), &parent, std::move(title)), m_app(app) {
-    Selections().WindowState = static_cast<std::int16_t>(windowState);
+    Selections().WindowState = windowState;
     CreateButtons(buttons);
     set_style(WindowStyle::Caption);
     set_frame(WholeScreen);
@@ -161,7 +168,7 @@ void TAnalyzerWindow::SendInternalCommand(int command) {
 }
 
 void TAnalyzerWindow::RedrawAfterSelection() {
-    if (Selections().WindowState == 9)
+    if (Selections().WindowState == ws_Skipping)
         SendInternalCommand(cm_RedrawSkipping);
     else
         RepaintChartArea();
@@ -252,7 +259,7 @@ void TAnalyzerWindow::InternalRedraw(int command) {
 }
 
 void TAnalyzerWindow::OpenAnalysisWindow(int id) {
-    if (Selections().WindowState != 0)
+    if (Selections().WindowState != ws_Main)
         return;
     const TAnalyzerApp::WindowFactory* factory = m_app.AnalysisWindowFor(id);
     if (!factory)
@@ -262,15 +269,15 @@ void TAnalyzerWindow::OpenAnalysisWindow(int id) {
 }
 
 void TAnalyzerWindow::ExitProgram(int) {
-    if (Selections().WindowState == 0)
+    if (Selections().WindowState == ws_Main)
         close();
 }
 
 void TAnalyzerWindow::Exit(int) {
-    if (Selections().WindowState >= 11)
+    if (IsViewState(Selections().WindowState))
         return;
     EnableMainMenu();
-    Selections().WindowState = 0;
+    Selections().WindowState = ws_Main;
     close();
 }
 
@@ -282,7 +289,7 @@ void TAnalyzerWindow::View(int) {
     if (!factory)
         return;
     menu()->set_enabled(DateHelpItem(state), false);
-    if (state != 7)
+    if (state != ws_EntryDate)
         for (int item : NavigationItems)
             menu()->set_enabled(item, false);
     m_app.MakeWindow((*factory)(m_app, *this));
@@ -293,10 +300,14 @@ void TAnalyzerWindow::ExitView(int) {
     for (int item : NavigationItems)
         dateMenu->set_enabled(item, true);
     SharedSelections& s = Selections();
-    constexpr std::array<std::pair<int, int>, 3> returns = {{{11, 5}, {12, 8}, {13, 7}}};
+    constexpr std::array<std::pair<WindowStateValue, WindowStateValue>, 3> returns = {{
+        {ws_FrequencyChart, ws_ChartDate},
+        {ws_TrendGraph, ws_ArchiveDate},
+        {ws_DataEntry, ws_EntryDate},
+    }};
     for (auto [view, dateWindow] : returns) {
         if (s.WindowState == view) {
-            s.WindowState = static_cast<std::int16_t>(dateWindow);
+            s.WindowState = dateWindow;
             dateMenu->set_enabled(DateHelpItem(dateWindow), true);
             break;
         }
@@ -313,7 +324,7 @@ void TAnalyzerWindow::Generate(int) {
 // draws and the next one; the entry window keeps SelectedDraw in step with SelectedRecent.
 void TAnalyzerWindow::Navigate(int id) {
     SharedSelections& s = Selections();
-    if (s.WindowState == 7) {
+    if (s.WindowState == ws_EntryDate) {
         int drawCount = History().DrawCount();
         int recent = s.SelectedRecent;
         switch (id) {
@@ -335,7 +346,7 @@ void TAnalyzerWindow::Navigate(int id) {
         }
         s.SelectedRecent = static_cast<std::int16_t>(recent);
         s.SelectedDraw = static_cast<std::int16_t>(drawCount - 209 + recent);
-    } else if (s.WindowState == 5 || s.WindowState == 8) {
+    } else if (BrowsesArchive(s.WindowState)) {
         int draw = s.SelectedDraw;
         int last = s.DrawLimit - 1;
         switch (id) {
@@ -367,7 +378,7 @@ void TAnalyzerWindow::Navigate(int id) {
 
 void TAnalyzerWindow::GoBack(int command) {
     SharedSelections& s = Selections();
-    if (s.WindowState != 5 && s.WindowState != 8)
+    if (!BrowsesArchive(s.WindowState))
         return;
     int n = MenuStep(command);
     s.SelectedDraw = static_cast<std::int16_t>(s.SelectedDraw >= n ? s.SelectedDraw - n : 0);
@@ -376,7 +387,7 @@ void TAnalyzerWindow::GoBack(int command) {
 
 void TAnalyzerWindow::GoForward(int command) {
     SharedSelections& s = Selections();
-    if (s.WindowState != 5 && s.WindowState != 8)
+    if (!BrowsesArchive(s.WindowState))
         return;
     int n = MenuStep(command);
     s.SelectedDraw =

@@ -4,6 +4,7 @@
 #include "RandomSet.h"
 #include "Rect.h"
 #include "Window.h"
+#include "WindowStates.h"
 
 #include <optional>
 #include <span>
@@ -30,7 +31,7 @@ struct ButtonPlace {
 // on_left_button_down for the few entries of its own and passes everything else on to this class.
 class TAnalyzerWindow : public platform::Window {
   public:
-    // The main window: history loaded, the first random set drawn, WindowState 0, TestedNumber 1.
+    // The main window: history loaded, the first random set drawn, WindowState ws_Main, TestedNumber 1.
     explicit TAnalyzerWindow(TAnalyzerApp& app);
     ~TAnalyzerWindow() override;
 
@@ -54,8 +55,8 @@ class TAnalyzerWindow : public platform::Window {
 
   protected:
     // An analysis window: a 640 x 480 captioned pop-up owned by parent, with its buttons and menu.
-    TAnalyzerWindow(TAnalyzerApp& app, TAnalyzerWindow& parent, std::string title, int windowState,
-                    const char* menuName, std::span<const ButtonPlace> buttons);
+    TAnalyzerWindow(TAnalyzerApp& app, TAnalyzerWindow& parent, std::string title,
+                    WindowStateValue windowState, const char* menuName, std::span<const ButtonPlace> buttons);
 
     void on_paint(platform::Canvas& canvas) override;
     bool on_command(int command) override;

@@ -18,7 +18,7 @@ inline constexpr ButtonPlace NumberButtons[] = {
 
 class NumberTestWindow : public TAnalyzerWindow {
   public:
-    NumberTestWindow(TAnalyzerApp& app, TAnalyzerWindow& parent, int state, const char* menu)
+    NumberTestWindow(TAnalyzerApp& app, TAnalyzerWindow& parent, WindowStateValue state, const char* menu)
         : TAnalyzerWindow(app, parent, "Number Test", state, menu, NumberButtons) {
         Selections().DrawsToTest = 1;
     }
@@ -33,12 +33,12 @@ inline constexpr ButtonPlace DateButtons[] = {
 
 class DateTestWindow : public TAnalyzerWindow {
   public:
-    DateTestWindow(TAnalyzerApp& app, TAnalyzerWindow& parent, int state, const char* menu,
+    DateTestWindow(TAnalyzerApp& app, TAnalyzerWindow& parent, WindowStateValue state, const char* menu,
                    int& calendarRedraws)
         : TAnalyzerWindow(app, parent, "Date Test", state, menu, DateButtons),
           m_calendarRedraws(calendarRedraws) {
         Selections().DrawLimit = 618;
-        Selections().SelectedDraw = state == 7 ? 617 : 0;
+        Selections().SelectedDraw = state == ws_EntryDate ? 617 : 0;
         Selections().SelectedRecent = 208;
     }
 
@@ -53,24 +53,25 @@ inline constexpr ButtonPlace ViewButtons[] = {{id_ExitView, "Exit View", 527, 39
 
 class ViewTestWindow : public TAnalyzerWindow {
   public:
-    ViewTestWindow(TAnalyzerApp& app, TAnalyzerWindow& parent, int state, const char* menu)
+    ViewTestWindow(TAnalyzerApp& app, TAnalyzerWindow& parent, WindowStateValue state, const char* menu)
         : TAnalyzerWindow(app, parent, "View Test", state, menu, ViewButtons) {}
 };
 
 template <class WindowClass, class... Extra>
-TAnalyzerApp::WindowFactory Make(int state, const char* menu, Extra&... extra) {
+TAnalyzerApp::WindowFactory Make(WindowStateValue state, const char* menu, Extra&... extra) {
     return [=, &extra...](TAnalyzerApp& app, TAnalyzerWindow& parent) {
         return std::make_unique<WindowClass>(app, parent, state, menu, extra...);
     };
 }
 
 inline void RegisterTestWindows(TAnalyzerApp& app, int& calendarRedraws) {
-    app.RegisterAnalysisWindow(id_Regression, Make<NumberTestWindow>(2, "menu2"));
-    app.RegisterAnalysisWindow(id_Skipping, Make<NumberTestWindow>(9, "menu9"));
-    app.RegisterAnalysisWindow(id_FrequencyChart, Make<DateTestWindow>(5, "menu5", calendarRedraws));
-    app.RegisterAnalysisWindow(id_EnterData, Make<DateTestWindow>(7, "menu7", calendarRedraws));
-    app.RegisterView(5, Make<ViewTestWindow>(11, "menu_1"));
-    app.RegisterAnalysisWindow(id_Archives, Make<DateTestWindow>(8, "menu8", calendarRedraws));
-    app.RegisterView(7, Make<ViewTestWindow>(13, "menu_3"));
-    app.RegisterView(8, Make<ViewTestWindow>(12, "menu_2"));
+    app.RegisterAnalysisWindow(id_Regression, Make<NumberTestWindow>(ws_Regression, "menu2"));
+    app.RegisterAnalysisWindow(id_Skipping, Make<NumberTestWindow>(ws_Skipping, "menu9"));
+    app.RegisterAnalysisWindow(id_FrequencyChart,
+                               Make<DateTestWindow>(ws_ChartDate, "menu5", calendarRedraws));
+    app.RegisterAnalysisWindow(id_EnterData, Make<DateTestWindow>(ws_EntryDate, "menu7", calendarRedraws));
+    app.RegisterView(ws_ChartDate, Make<ViewTestWindow>(ws_FrequencyChart, "menu_1"));
+    app.RegisterAnalysisWindow(id_Archives, Make<DateTestWindow>(ws_ArchiveDate, "menu8", calendarRedraws));
+    app.RegisterView(ws_EntryDate, Make<ViewTestWindow>(ws_DataEntry, "menu_3"));
+    app.RegisterView(ws_ArchiveDate, Make<ViewTestWindow>(ws_TrendGraph, "menu_2"));
 }

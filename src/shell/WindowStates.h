@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+// The values of WindowState, each named after the window it stands for. ws_Main means that no analysis
+// window is open; the views of the three date windows open over their date window.
+enum WindowStateValue : std::int16_t {
+    ws_Main = 0,
+    ws_Frequency = 1,
+    ws_Regression = 2,
+    ws_Conjunction = 3,
+    ws_Overdue = 4,
+    ws_ChartDate = 5,
+    ws_Patterns = 6,
+    ws_EntryDate = 7,
+    ws_ArchiveDate = 8,
+    ws_Skipping = 9,
+    ws_Random = 10,
+    ws_FrequencyChart = 11,
+    ws_TrendGraph = 12,
+    ws_DataEntry = 13,
+};
+
+// A view is open: its date window below ignores its own buttons.
+constexpr bool IsViewState(int windowState) {
+    return windowState >= ws_FrequencyChart;
+}
