@@ -1,6 +1,7 @@
 #include "TAnalyzerWindow.h"
 
 #include "CommandNumbers.h"
+#include "DateSteps.h"
 #include "DialogResources.h"
 #include "DrawHistory.h"
 #include "MenuResources.h"
@@ -325,51 +326,10 @@ void TAnalyzerWindow::Generate(int) {
 void TAnalyzerWindow::Navigate(int id) {
     SharedSelections& s = Selections();
     if (s.WindowState == ws_EntryDate) {
-        int drawCount = History().DrawCount();
-        int recent = s.SelectedRecent;
-        switch (id) {
-        case id_BackOne:
-            recent = recent > 1 ? recent - 1 : recent;
-            break;
-        case id_AheadOne:
-            recent = recent < 209 ? recent + 1 : recent;
-            break;
-        case id_BackEight:
-            recent = recent > 8 ? recent - 8 : 1;
-            break;
-        case id_AheadEight:
-            recent = recent < 202 ? recent + 8 : 209;
-            break;
-        case id_LastDraw:
-            recent = 208;
-            break;
-        }
-        s.SelectedRecent = static_cast<std::int16_t>(recent);
-        s.SelectedDraw = static_cast<std::int16_t>(drawCount - 209 + recent);
+        s.SelectedRecent = static_cast<std::int16_t>(RecentAfterStep(s.SelectedRecent, id));
+        s.SelectedDraw = static_cast<std::int16_t>(History().DrawCount() - 209 + s.SelectedRecent);
     } else if (BrowsesArchive(s.WindowState)) {
-        int draw = s.SelectedDraw;
-        int last = s.DrawLimit - 1;
-        switch (id) {
-        case id_BackOne:
-            draw = draw > 0 ? draw - 1 : draw;
-            break;
-        case id_AheadOne:
-            draw = draw < last ? draw + 1 : draw;
-            break;
-        case id_BackEight:
-            draw = draw > 7 ? draw - 8 : 0;
-            break;
-        case id_AheadEight:
-            draw = draw < last - 7 ? draw + 8 : last;
-            break;
-        case id_FirstDraw:
-            draw = 0;
-            break;
-        case id_LastDraw:
-            draw = last;
-            break;
-        }
-        s.SelectedDraw = static_cast<std::int16_t>(draw);
+        s.SelectedDraw = static_cast<std::int16_t>(DrawAfterStep(s.SelectedDraw, s.DrawLimit - 1, id));
     } else {
         return;
     }
