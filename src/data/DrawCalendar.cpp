@@ -159,20 +159,13 @@ std::string IsoDateText(const DrawDate& date) {
     return text;
 }
 
-// A Thursday draw is followed by the Monday four days later, a Monday draw by the Thursday three days later.
-void DrawDateWalk::next() {
-    m_day += m_drawIndex % 2 == 0 ? 4 : 3;
-    m_drawIndex += 1;
-    int length = DrawWalkMonthDays(m_month, m_year);
-    if (m_day <= length) {
-        WriteDigits(m_iso.data() + IsoDateLength, m_day, 2);
-        return;
-    }
-    m_day -= length;
+void DrawDateWalk::turnTheMonth() {
+    m_day -= m_monthLength;
     m_month += 1;
     if (m_month > 12) {
         m_month = 1;
         m_year += 1;
     }
+    m_monthLength = DrawWalkMonthDays(m_month, m_year);
     WriteIsoDate(m_iso.data(), m_year, m_month, m_day);
 }

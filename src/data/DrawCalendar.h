@@ -51,12 +51,26 @@ class DrawDateWalk {
     // The ISO form of the current date, IsoDateLength characters.
     std::string_view isoText() const { return {m_iso.data(), m_iso.size()}; }
 
-    void next();
+    // A Thursday draw is followed by the Monday four days later, a Monday draw by the Thursday three days
+    // later. Inline, for it runs once a line.
+    void next() {
+        m_day += m_drawIndex % 2 == 0 ? 4 : 3;
+        m_drawIndex += 1;
+        if (m_day > m_monthLength) {
+            turnTheMonth();
+            return;
+        }
+        m_iso[8] = static_cast<char>('0' + m_day / 10);
+        m_iso[9] = static_cast<char>('0' + m_day % 10);
+    }
 
   private:
+    void turnTheMonth();
+
     int m_drawIndex = 0;
     int m_day = 28;
     int m_month = 3;
     int m_year = 1991;
+    int m_monthLength = 31;
     std::array<char, IsoDateLength> m_iso{'1', '9', '9', '1', '-', '0', '3', '-', '2', '8'};
 };

@@ -53,36 +53,33 @@ std::optional<int> ParseNumber(std::string_view field) {
     return value;
 }
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // The common case, a sound draw line and its line end, in one pass over its bytes. Returns the bytes read,
-// or 0 to send the line to ParseDrawLine, which finds the reason (or reads the line after all).
+// or 0 to send the line to ParseDrawLine, which finds the reason (or reads the line after all). The pass
+// looks at most LongestDrawLine bytes ahead, so it runs only where that many remain.
 std::size_t ReadSoundDrawLine(std::string_view text, std::string_view date, Draw& draw) {
-    const char* p = text.data();
-    const char* end = p + text.size();
-    if (text.size() < IsoDateLength || std::memcmp(p, date.data(), IsoDateLength) != 0)
+    if (text.size() < LongestDrawLine || std::memcmp(text.data(), date.data(), IsoDateLength) != 0)
         return 0;
-    p += IsoDateLength;
+    const char* p = text.data() + IsoDateLength;
     std::uint64_t seen = 0;
     for (auto& number : draw.numbers) {
-        if (end - p < 2 || p[0] != ',' || !IsDigit(p[1]))
+        unsigned tens = static_cast<unsigned char>(p[1]) - '0';
+        if (p[0] != ',' || tens > 9)
             return 0;
-        int value = p[1] - '0';
+        unsigned units = static_cast<unsigned char>(p[2]) - '0';
+        unsigned value = tens;
         p += 2;
-        if (p != end && IsDigit(*p))
-            value = value * 10 + (*p++ - '0');
+        if (units <= 9) {
+            value = tens * 10 + units;
+            p += 1;
+        }
         if (value < LowestNumber || value > HighestNumber || (seen >> value & 1) != 0)
             return 0;
         seen |= std::uint64_t{1} << value;
         number = static_cast<std::uint8_t>(value);
     }
-    if (p == end)
-        return text.size();
-    if (*p == '\n')
+    if (p[0] == '\n')
         return static_cast<std::size_t>(p + 1 - text.data());
-    if (*p == '\r' && end - p >= 2 && p[1] == '\n')
+    if (p[0] == '\r' && p[1] == '\n')
         return static_cast<std::size_t>(p + 2 - text.data());
     return 0;
 }
@@ -113,10 +110,13 @@ std::optional<std::string> ParseDrawLine(std::string_view line, const DrawDateWa
 
 // Writes `number` (0..255) in decimal without leading zeros.
 char* WriteNumber(char* out, unsigned number) {
-    if (number >= 100)
+    if (number >= 100) {
         *out++ = static_cast<char>('0' + number / 100);
-    if (number >= 10)
-        *out++ = static_cast<char>('0' + number / 10 % 10);
+        number %= 100;
+        *out++ = static_cast<char>('0' + number / 10);
+    } else if (number >= 10) {
+        *out++ = static_cast<char>('0' + number / 10);
+    }
     *out++ = static_cast<char>('0' + number % 10);
     return out;
 }

@@ -1,6 +1,11 @@
 #include "DrawCalendar.h"
+#include "HistoryFile.h"
 
+#include <array>
+#include <chrono>
 #include <gtest/gtest.h>
+#include <iomanip>
+#include <sstream>
 
 namespace {
 
@@ -26,20 +31,36 @@ TEST(DrawCalendar, DateOfDrawFollowsThursdaysAndMondays) {
     }
 }
 
-// Every draw up to the last exact one is three or four days after the one before it, on the right weekday.
-TEST(DrawCalendar, DateOfDrawNeverSkipsADay) {
-    auto dayNumber = [](const DrawDate& d) {
-        // Days since 1 March of year 0, proleptic Gregorian.
-        int y = d.month < 3 ? d.year - 1 : d.year;
-        int m = d.month < 3 ? d.month + 9 : d.month - 3;
-        return 365 * y + y / 4 - y / 100 + y / 400 + (153 * m + 2) / 5 + d.day - 1;
-    };
-    int previous = dayNumber(DateOfDraw(0));
-    for (int k = 1; k <= 11366; ++k) {
-        int current = dayNumber(DateOfDraw(k));
-        ASSERT_EQ(current - previous, k % 2 == 1 ? 4 : 3) << k;
-        previous = current;
+// Every date the calendar serves, from draw 0 to the last exact one, is a real date and the right one, as the
+// standard library's own calendar counts from Thursday 28 March 1991: three and four days alternately. The
+// walk that reads and writes the history file dates each draw alike.
+TEST(DrawCalendar, EveryDrawDateIsTheRealDate) {
+    using namespace std::chrono;
+    const sys_days first = 1991y / March / 28;
+    DrawDateWalk walk;
+    for (int k = 0; k < MaximumHistoryDraws; ++k) {
+        const year_month_day real{first + days((k / 2) * 7 + (k % 2) * 4)};
+        ASSERT_TRUE(real.ok());
+        const DrawDate date = DateOfDraw(k);
+        ASSERT_TRUE(year_month_day(year(date.year), month(date.month), day(date.day)).ok())
+            << k << ": " << date.year << "-" << date.month << "-" << date.day;
+        ASSERT_EQ(date.year, int(real.year())) << k;
+        ASSERT_EQ(date.month, int(unsigned(real.month()))) << k;
+        ASSERT_EQ(date.day, int(unsigned(real.day()))) << k;
+        ASSERT_EQ(date.weekday, DayNames[weekday(sys_days(real)).c_encoding()]) << k;
+
+        std::ostringstream iso;
+        iso << std::setfill('0') << std::setw(4) << int(real.year()) << '-' << std::setw(2)
+            << unsigned(real.month()) << '-' << std::setw(2) << unsigned(real.day());
+        ASSERT_EQ(walk.drawIndex(), k);
+        ASSERT_EQ(walk.isoText(), iso.str()) << k;
+        ASSERT_EQ(IsoDateText(date), iso.str()) << k;
+        ASSERT_EQ((std::array{walk.year(), walk.month(), walk.day()}),
+                  (std::array{date.year, date.month, date.day}));
+        walk.next();
     }
+    // Past the last exact date both count 2100 a leap year, and still agree.
+    EXPECT_EQ(walk.isoText(), IsoDateText(DateOfDraw(MaximumHistoryDraws)));
 }
 
 TEST(DrawCalendar, FirstWeekdayOfMonth) {

@@ -1,4 +1,5 @@
 #include "HistoryFile.h"
+#include "DrawCalendar.h"
 #include "DrawHistory.h"
 #include "FileText.h"
 #include "TempFolder.h"
@@ -25,6 +26,11 @@ std::string WithLine(int line, const std::string& text) {
         start = all.find('\n', start) + 1;
     std::size_t end = all.find('\n', start);
     return all.replace(start, end - start, text);
+}
+
+// `count` draws of the same numbers, each written with two digits.
+std::vector<Draw> SameDraws(int count) {
+    return std::vector<Draw>(static_cast<std::size_t>(count), Draw{{10, 11, 12, 13, 14}});
 }
 
 std::string FirstLines(int count) {
@@ -56,6 +62,7 @@ TEST(HistoryFile, AcceptsByteOrderMarkAndCrLf) {
     EXPECT_EQ(read.archive.size(), 618u);
 }
 
+// Faults of the file as a whole, and the line that ends the reading early.
 TEST(HistoryFile, FaultsNameTheLine) {
     struct Case {
         std::string text;
@@ -63,17 +70,11 @@ TEST(HistoryFile, FaultsNameTheLine) {
     };
     const Case cases[] = {
         {"", "f.csv: empty file"},
+        {"\xEF\xBB\xBF", "f.csv: empty file"},
         {WithLine(1, "date,a,b,c,d,e"), "f.csv:1: expected the header 'date,n1,n2,n3,n4,n5'"},
-        {WithLine(3, "1991-04-02,13,18,26,28,33"),
-         "f.csv:3: expected the draw of 1991-04-01, found '1991-04-02'"},
         {WithLine(3, ""), "f.csv:3: empty line"},
-        {WithLine(4, "1991-04-04,14,15,19,34"), "f.csv:4: expected a date and 5 numbers, found 5 fields"},
-        {WithLine(4, "1991-04-04,14,15,19,34,36"), "f.csv:4: '36' is not a number from 1 to 35"},
-        {WithLine(4, "1991-04-04,0,15,19,34,35"), "f.csv:4: '0' is not a number from 1 to 35"},
-        {WithLine(4, "1991-04-04,14,15,x,34,35"), "f.csv:4: 'x' is not a number from 1 to 35"},
-        {WithLine(4, "1991-04-04,14,+5,19,34,35"), "f.csv:4: '+5' is not a number from 1 to 35"},
-        {WithLine(4, "1991-04-04,14,15,19,34,14"), "f.csv:4: number 14 appears twice"},
         {FirstLines(208), "f.csv:208: 207 draws; a history needs at least 208"},
+        {FormatHistoryText(SameDraws(MaximumHistoryDraws + 1)), "f.csv:11369: more than 11367 draws"},
     };
     for (const auto& c : cases) {
         HistoryReadResult read = ParseHistoryText(c.text, "f.csv");
@@ -82,6 +83,87 @@ TEST(HistoryFile, FaultsNameTheLine) {
         EXPECT_TRUE(read.archive.empty());
     }
     EXPECT_FALSE(ParseHistoryText(FirstLines(209), "f.csv").fault);
+    EXPECT_FALSE(ParseHistoryText(FormatHistoryText(SameDraws(MaximumHistoryDraws)), "f.csv").fault);
+}
+
+std::string WithDate(std::string text, const std::string& date) {
+    for (std::size_t at; (at = text.find('@')) != std::string::npos;)
+        text.replace(at, 1, date);
+    return text;
+}
+
+// Each faulty draw line, both where a full line follows it and as the last line of the file, which are read
+// along different paths. "@" stands for the date the line must hold.
+TEST(HistoryFile, FaultsOfADrawLine) {
+    using namespace std::string_literals;
+    struct Case {
+        std::string line;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"@,14,15,19,34", "expected a date and 5 numbers, found 5 fields"},
+        {"@,14,15,19,34,35,1", "expected a date and 5 numbers, found 7 fields"},
+        {"@", "expected a date and 5 numbers, found 1 fields"},
+        {"1991-04-02,13,18,26,28,33", "expected the draw of @, found '1991-04-02'"},
+        {"@,36,15,19,34,35", "'36' is not a number from 1 to 35"},
+        {"@,0,15,19,34,35", "'0' is not a number from 1 to 35"},
+        {"@,14,15,x,34,35", "'x' is not a number from 1 to 35"},
+        {"@,14,+5,19,34,35", "'+5' is not a number from 1 to 35"},
+        {"@,14,100,19,34,35", "'100' is not a number from 1 to 35"},
+        {"@,14,,19,34,35", "'' is not a number from 1 to 35"},
+        {"@,14,15,19,34,35 ", "'35 ' is not a number from 1 to 35"},
+        {"@,14,15,19,34,35\r\r", "'35\\x0d' is not a number from 1 to 35"},
+        {"@,14,14,19,34,35", "number 14 appears twice"},
+        {"@,14,15,19,35,35", "number 35 appears twice"},
+        {"@,14,15,19,34,14", "number 14 appears twice"},
+        // Quoted bytes: never more than 40, and nothing outside printable ASCII as it is.
+        {"@\0\x1b,14,15,19,34,35"s, "expected the draw of @, found '@\\x00\\x1b'"},
+        {"@,\xC3\xA9,15,19,34,35", "'\\xc3\\xa9' is not a number from 1 to 35"},
+        {"@," + std::string(41, '7') + ",15,19,34,35",
+         "'" + std::string(40, '7') + "'... is not a number from 1 to 35"},
+        {"@," + std::string(40, '7') + ",15,19,34,35",
+         "'" + std::string(40, '7') + "' is not a number from 1 to 35"},
+    };
+    DrawHistory history;
+    history.LoadHistory();
+    const int lines = history.DrawCount() + 1;
+    for (const auto& c : cases) {
+        for (int line : {4, lines}) {
+            std::string date = IsoDateText(DateOfDraw(line - 2));
+            HistoryReadResult read = ParseHistoryText(WithLine(line, WithDate(c.line, date)), "f.csv");
+            ASSERT_TRUE(read.fault) << WithDate(c.line, date) << " at line " << line;
+            EXPECT_EQ(read.fault->text(), "f.csv:" + std::to_string(line) + ": " + WithDate(c.reason, date));
+            EXPECT_TRUE(read.archive.empty());
+        }
+    }
+}
+
+// Line ends, a missing last line end and numbers written with a leading zero read alike wherever they are.
+TEST(HistoryFile, SoundVariantsReadTheSameDraws) {
+    DrawHistory history;
+    history.LoadHistory();
+    const std::string text = BuiltInText();
+    auto replaced = [](std::string all, std::string_view from, std::string_view to) {
+        for (std::size_t at = 0; (at = all.find(from, at)) != std::string::npos; at += to.size())
+            all.replace(at, from.size(), to);
+        return all;
+    };
+    const int lines = history.DrawCount() + 1;
+    const std::string lastLine = IsoDateText(DateOfDraw(lines - 2)) + ",";
+    const std::string variants[] = {
+        text,
+        replaced(text, "\n", "\r\n"),
+        "\xEF\xBB\xBF" + text,
+        text.substr(0, text.size() - 1),
+        text.substr(0, text.size() - 1) + "\r",
+        replaced(text, ",2,", ",02,"),
+        replaced(text, lastLine, lastLine + "0"),
+    };
+    for (const auto& variant : variants) {
+        HistoryReadResult read = ParseHistoryText(variant, "f.csv");
+        ASSERT_FALSE(read.fault) << read.fault->text();
+        EXPECT_EQ(read.archive, history.DrawArchive());
+    }
 }
 
 class HistoryFileOnDisk : public ::testing::Test {
@@ -147,6 +229,49 @@ TEST_F(HistoryFileOnDisk, ReadOfAMissingFileIsAFaultOfTheWholeFile) {
     HistoryReadResult read = ReadHistoryFile(m_folder / "none.csv");
     ASSERT_TRUE(read.fault);
     EXPECT_EQ(read.fault->line, 0);
+}
+
+// What no history file could be is refused as a fault of the file as a whole, saying what it is, and a read
+// error is reported as what it is, never as a fault of the text.
+TEST_F(HistoryFileOnDisk, FaultsOfTheWholeFileSayWhatIsWrong) {
+    std::filesystem::path folder = m_folder / "folder.csv";
+    std::filesystem::create_directories(folder);
+    std::filesystem::path huge = m_folder / "huge.csv";
+    test_support::write_file(huge, "");
+    std::filesystem::resize_file(huge, 256 << 20); // sparse: nothing of it is ever read
+    const std::string tooLarge = "larger than any valid history (more than 306933 bytes)";
+    const std::pair<std::filesystem::path, std::string> cases[] = {
+        {m_folder / "none.csv", "cannot be read: No such file or directory"},
+        {folder, "is a folder, not a history file"},
+        {huge, tooLarge},
+        {"/dev/zero", tooLarge},                                  // tells no size and never ends
+        {"/proc/self/mem", "cannot be read: Input/output error"}, // reading address 0 fails with EIO
+    };
+    for (const auto& [path, reason] : cases) {
+        HistoryReadResult read = ReadHistoryFile(path);
+        ASSERT_TRUE(read.fault) << path;
+        EXPECT_EQ(read.fault->line, 0);
+        EXPECT_EQ(read.fault->text(), path.string() + ": " + reason);
+    }
+}
+
+// The longest file the calendar allows (a byte order mark, CRLF, every number of two digits) is read; one
+// byte more is refused before it is read.
+TEST_F(HistoryFileOnDisk, TheLongestValidFileIsTheLimit) {
+    std::string text = "\xEF\xBB\xBF";
+    for (char c : FormatHistoryText(SameDraws(MaximumHistoryDraws)))
+        text += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    ASSERT_EQ(text.size(), MaximumHistoryFileBytes);
+    std::filesystem::path file = m_folder / "longest.csv";
+    test_support::write_file(file, text);
+    HistoryReadResult read = ReadHistoryFile(file);
+    ASSERT_FALSE(read.fault) << read.fault->text();
+    EXPECT_EQ(read.archive.size(), std::size_t{MaximumHistoryDraws});
+
+    test_support::write_file(file, text + "\n");
+    read = ReadHistoryFile(file);
+    ASSERT_TRUE(read.fault);
+    EXPECT_EQ(read.fault->text(), file.string() + ": larger than any valid history (more than 306933 bytes)");
 }
 
 } // namespace

@@ -134,6 +134,52 @@ TEST_F(DataCommands, ImportOfSimulatedDrawsIsRefused) {
     EXPECT_FALSE(std::filesystem::exists(m_data));
 }
 
+// What cannot be a history is named for what it is, as a fault of the file as a whole; a line's fault
+// quotes its bytes so that none of them reaches the terminal as it is.
+TEST_F(DataCommands, ImportSaysWhatIsWrongWithTheFile) {
+    using namespace std::string_literals;
+    write_file(m_data, "kept as it was");
+    const std::filesystem::path folder = m_folder / "folder.csv";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path huge = m_folder / "huge.csv";
+    write_file(huge, "");
+    std::filesystem::resize_file(huge, 64 << 20);
+    const std::filesystem::path control = m_folder / "control.csv";
+    write_file(control, "date,n1,n2,n3,n4,n5\n1991-03-28\0\x1b[2J,2,3,8,10,27\n"s);
+    const std::pair<std::filesystem::path, std::string> cases[] = {
+        {folder, ": is a folder, not a history file"},
+        {huge, ": larger than any valid history (more than 306933 bytes)"},
+        {control, ":2: expected the draw of 1991-03-28, found '1991-03-28\\x00\\x1b[2J'"},
+    };
+    for (const auto& [file, fault] : cases) {
+        ProcessRun run = RunAnalyzer(Data() + " --import " + file.string());
+        EXPECT_EQ(run.status, 2) << file;
+        EXPECT_EQ(run.output, file.string() + fault + "\nnothing was imported\n");
+        EXPECT_EQ(read_file(m_data), "kept as it was");
+    }
+}
+
+TEST_F(DataCommands, AFolderGivenAsTheHistoryFileIsSaidToBeOne) {
+    std::filesystem::create_directories(m_data);
+    std::filesystem::path out = m_folder / "out.csv";
+    ProcessRun run = RunAnalyzer(Data() + " --export " + out.string());
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output, m_data.string() +
+                              ": is a folder, not a history file\nexporting the built-in history instead\n");
+    EXPECT_EQ(read_file(out), BuiltInText());
+}
+
+// An import saves under the lock, so the temporary files of saves killed part way go with it.
+TEST_F(DataCommands, ImportRemovesTheTemporaryFilesOfKilledSaves) {
+    std::filesystem::path builtIn = m_folder / "built-in.csv";
+    write_file(builtIn, BuiltInText());
+    write_file(m_data.parent_path() / ".draws.csv.k1LLed", "part of a save");
+    ProcessRun run = RunAnalyzer(Data() + " --import " + builtIn.string());
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(m_data.parent_path() / ".draws.csv.k1LLed"));
+    EXPECT_EQ(read_file(m_data), BuiltInText());
+}
+
 TEST(CommandLineOfTheProgram, UnknownOptionIsOneLineAndStatusTwo) {
     ProcessRun run = RunAnalyzer("--no-such-option");
     EXPECT_EQ(run.status, 2);

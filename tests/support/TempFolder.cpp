@@ -22,8 +22,10 @@ void make_removable(const fs::path& folder) {
 
 } // namespace
 
-TempFolder::TempFolder(const std::string& prefix) {
-    std::string pattern = (fs::temp_directory_path() / (prefix + "-XXXXXX")).string();
+TempFolder::TempFolder(const std::string& prefix) : TempFolder(prefix, fs::temp_directory_path()) {}
+
+TempFolder::TempFolder(const std::string& prefix, const fs::path& base) {
+    std::string pattern = (base / (prefix + "-XXXXXX")).string();
     if (!mkdtemp(pattern.data()))
         throw std::system_error(errno, std::generic_category(), "cannot make a folder like " + pattern);
     m_path = pattern;

@@ -11,6 +11,8 @@ class TempFolder {
   public:
     // The folder's name starts with `prefix`, so that one left behind by a crash tells whose it was.
     explicit TempFolder(const std::string& prefix = "pelk-test");
+    // The folder below `base` instead, for a test that needs a file system of its own kind there.
+    TempFolder(const std::string& prefix, const std::filesystem::path& base);
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
