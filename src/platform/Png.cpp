@@ -71,7 +71,19 @@ struct EncodeJob {
     std::vector<png_byte> packed_row;
     std::vector<std::uint8_t>* out;
     PngErrorText error;
+    const std::vector<std::uint8_t>* mask = nullptr; // an icon's transparent pixels: written as RGBA
 };
+
+// Row y of the job's icon as RGBA in its packed row: opaque except where the mask lets the screen show.
+png_const_bytep rgba_row_of(EncodeJob& job, int y) {
+    job.packed_row.clear();
+    for (int x = job.area.left; x < job.area.right; ++x) {
+        const Color c = job.bitmap->pixel(x, y);
+        const bool clear = (*job.mask)[static_cast<std::size_t>(y) * job.bitmap->width() + x] != 0;
+        job.packed_row.insert(job.packed_row.end(), {c.red, c.green, c.blue, clear ? png_byte{0} : png_byte{255}});
+    }
+    return job.packed_row.data();
+}
 
 void append_to_output(png_structp png, png_bytep data, png_size_t length) {
     auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
@@ -99,7 +111,13 @@ bool run_encode(EncodeJob& job) {
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     const auto width = static_cast<png_uint_32>(job.area.width());
     const auto height = static_cast<png_uint_32>(job.area.height());
-    if (job.palette.empty()) {
+    if (job.mask) {
+        png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+                     PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+        png_write_info(png, info);
+        for (int y = job.area.top; y < job.area.bottom; ++y)
+            png_write_row(png, rgba_row_of(job, y));
+    } else if (job.palette.empty()) {
         png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                      PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
         png_write_info(png, info);
@@ -176,6 +194,14 @@ bool run_decode(DecodeJob& job) {
     return true;
 }
 
+std::string write_file(const std::filesystem::path& file, const std::vector<std::uint8_t>& data) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+    if (!out.flush())
+        return file.string() + ": cannot write";
+    return {};
+}
+
 } // namespace
 
 std::vector<std::uint8_t> encode_png(const Bitmap& bitmap, const Rect& area) {
@@ -202,15 +228,25 @@ std::string write_png(const std::filesystem::path& file, const Bitmap& bitmap, c
     const std::vector<std::uint8_t> data = encode_png(bitmap, area);
     if (data.empty())
         return file.string() + ": nothing to write (empty area or encoder failure)";
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-    if (!out.flush())
-        return file.string() + ": cannot write";
-    return {};
+    return write_file(file, data);
 }
 
 std::string write_png(const std::filesystem::path& file, const Bitmap& bitmap) {
     return write_png(file, bitmap, bitmap.bounds());
+}
+
+std::string write_png(const std::filesystem::path& file, const Icon& icon) {
+    if (icon.mask.empty())
+        return write_png(file, icon.picture);
+    const Rect whole = icon.picture.bounds();
+    if (whole.is_empty() || icon.mask.size() != static_cast<std::size_t>(whole.width()) * whole.height())
+        return file.string() + ": the icon's mask does not cover its picture";
+    std::vector<std::uint8_t> data;
+    EncodeJob job{&icon.picture, whole, nullptr, {}, {}, &data, {}, &icon.mask};
+    job.packed_row.reserve(static_cast<std::size_t>(whole.width()) * 4);
+    if (!run_encode(job))
+        return file.string() + ": " + (job.error.text[0] ? job.error.text : "cannot encode");
+    return write_file(file, data);
 }
 
 std::optional<Bitmap> decode_png(std::span<const std::uint8_t> data, std::string& error) {

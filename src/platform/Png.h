@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Bitmap.h"
+#include "Icon.h"
 #include "Rect.h"
 
 #include <cstdint>
@@ -24,6 +25,8 @@ std::vector<std::uint8_t> encode_png(const Bitmap& bitmap);
 [[nodiscard]] std::string write_png(const std::filesystem::path& file, const Bitmap& bitmap,
                                     const Rect& area);
 [[nodiscard]] std::string write_png(const std::filesystem::path& file, const Bitmap& bitmap);
+// An icon as an RGBA PNG, its masked pixels fully transparent; without a mask, as its picture.
+[[nodiscard]] std::string write_png(const std::filesystem::path& file, const Icon& icon);
 
 // Any PNG that libpng reads, converted to 8-bit RGB (alpha is dropped, palettes and grey expanded).
 std::optional<Bitmap> decode_png(std::span<const std::uint8_t> data, std::string& error);

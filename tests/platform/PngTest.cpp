@@ -2,6 +2,7 @@
 #include "GoldenPicture.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <filesystem>
 #include <string>
@@ -125,6 +126,41 @@ TEST(Png, PaletteOfTheAreaOnly) {
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 37; ++x)
             ASSERT_EQ(decoded->pixel(x, y), bitmap.pixel(x, y + 2));
+}
+
+// An icon keeps its colours, and the pixels of its mask become fully transparent; read back through
+// libpng's own RGBA reader, which keeps the alpha that decode_png drops.
+TEST(Png, IconWithAMaskIsWrittenWithTransparentPixels) {
+    Icon icon{test_picture(9, 5), std::vector<std::uint8_t>(9 * 5, 0)};
+    for (int x = 0; x < 9; ++x)
+        icon.mask[static_cast<std::size_t>(2 * 9 + x)] = 1; // the middle row
+    icon.mask[0] = 1;
+    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "png_icon.png";
+    ASSERT_EQ(write_png(file, icon), "");
+
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_NE(png_image_begin_read_from_file(&image, file.c_str()), 0) << image.message;
+    ASSERT_EQ(image.width, 9u);
+    ASSERT_EQ(image.height, 5u);
+    EXPECT_NE(image.format & PNG_FORMAT_FLAG_ALPHA, 0u);
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<std::uint8_t> rgba(PNG_IMAGE_SIZE(image));
+    ASSERT_NE(png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr), 0) << image.message;
+    for (int y = 0; y < 5; ++y) {
+        for (int x = 0; x < 9; ++x) {
+            const std::uint8_t* p = &rgba[static_cast<std::size_t>(y * 9 + x) * 4];
+            const Color c = icon.picture.pixel(x, y);
+            ASSERT_EQ(p[3], icon.is_transparent(x, y) ? 0 : 255) << x << "," << y;
+            if (!icon.is_transparent(x, y)) {
+                ASSERT_EQ((Color{p[0], p[1], p[2]}), c) << x << "," << y;
+            }
+        }
+    }
+    std::filesystem::remove(file);
+
+    EXPECT_NE(write_png(file, Icon{test_picture(3, 3), std::vector<std::uint8_t>(4, 0)}), "")
+        << "a mask that does not cover the picture";
 }
 
 TEST(Png, BrokenInputIsReportedNotRead) {

@@ -18,4 +18,8 @@ struct Icon {
     }
 };
 
+// The icon enlarged by a whole factor, each pixel a factor x factor square (nearest neighbour), so that
+// a larger copy shows exactly the pixels of the small one.
+Icon enlarged(const Icon& icon, int factor);
+
 } // namespace platform
