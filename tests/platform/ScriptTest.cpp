@@ -1,5 +1,6 @@
 // The headless script driving the demo window: its errors, and menus, dialogs and keys as a user uses them.
 #include "DemoScript.h"
+#include "TestWindows.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,28 @@ TEST(Script, StateWithoutACallbackIsAnError) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "script:1: this program gives no state\n");
 }
 
+// Every key name of the script that the window system leaves to the windows arrives as that key.
+TEST(Script, KeyNamesPressTheirKeys) {
+    const std::vector<std::string> names = {"C",      "7",    "F12",   "Space", "Return",
+                                            "Escape", "Left", "Right", "Up",    "Down"};
+    std::string script;
+    for (const std::string& name : names)
+        script += "key " + name + "\n";
+    platform::HeadlessPresenter presenter;
+    platform::WindowSystem system(presenter);
+    std::istringstream input(script + "key c\n");
+    platform::ScriptRunner runner(system, presenter, input, {});
+    std::vector<std::string> log;
+    auto& window = system.show(std::make_unique<test_windows::LoggingWindow>(system, nullptr, "w", log));
+    window.logs_keys = true;
+    EXPECT_EQ(system.run(window), 0);
+    std::vector<std::string> expected;
+    for (const std::string& name : names)
+        expected.push_back("w:key " + name);
+    expected.push_back("w:key C"); // letters are upper case, as the keys are
+    EXPECT_EQ(log, expected);
+}
+
 TEST(Script, AShotFileThatCannotBeWrittenIsAnError) {
     const DemoOutcome run = run_demo_script("screen /nonexistent-folder/screen.png\n");
     EXPECT_EQ(run.status, 1);
@@ -105,6 +128,19 @@ INSTANTIATE_TEST_SUITE_P(
                   STATE("\"Platform Demo\"", "null", 0, 0)},
         StateCase{"AClickElsewhereClosesTheMenu", "key Alt\nkey Down\nclick 300 300\nkey Return\n",
                   STATE("\"Platform Demo\"", "null", 0, 0)},
+        // The menu command works whatever menu is open, as a click on the item would.
+        StateCase{"MenuWithItsPopUpOpen", "click 20 -10\nmenu 206\n",
+                  STATE("\"Platform Demo\"", "null", 1, 0)},
+        StateCase{"MenuWithAnotherPopUpOpen", "click 610 -10\nmenu 206\n",
+                  STATE("\"Platform Demo\"", "null", 1, 0)},
+        StateCase{"MenuWithANestedPopUpOpen", "key F10\nkey Down\nkey Up\nkey Right\nmenu 206\n",
+                  STATE("\"Platform Demo\"", "null", 1, 0)},
+        StateCase{"MenuWithTheSystemMenuOpen", "click 5 -30\nmenu 206\n",
+                  STATE("\"Platform Demo\"", "null", 1, 0)},
+        StateCase{"MenuWithTheBarHighlighted", "key Alt\nmenu 206\n",
+                  STATE("\"Platform Demo\"", "null", 1, 0)},
+        StateCase{"MenuOpeningADialogWithAPopUpOpen", "click 20 -10\nmenu 201\n",
+                  STATE("\"Demo Dialog\"", "\"Demo Dialog\"", 0, 0)},
         // Dialogs and message boxes.
         StateCase{"DialogStaysOpen", "menu 201\n", STATE("\"Demo Dialog\"", "\"Demo Dialog\"", 0, 0)},
         StateCase{"DialogEndsWithOk", "menu 201\nbutton 1\n", STATE("\"Platform Demo\"", "null", 0, 0)},
@@ -126,6 +162,15 @@ INSTANTIATE_TEST_SUITE_P(
         // Windows, buttons and the keyboard.
         StateCase{"TabAndSpaceClickAButton", "key Tab\nkey Space\nkey Space\n",
                   STATE("\"Platform Demo\"", "null", 2, 0)},
+        StateCase{"ShiftTabStepsBack", "key Tab\nkey Tab\nkey Shift+Tab\nkey Space\n",
+                  STATE("\"Platform Demo\"", "null", 1, 0)},
+        StateCase{"ShiftTabInAMessageBox", "menu 203\nkey Shift+Tab\nkey Return\n",
+                  STATE("\"Platform Demo\"", "null", 0, 7)},
+        // A key the window system does not use reaches the application's window.
+        StateCase{"ALetterReachesTheWindow", "key C\nkey c\nkey D\n",
+                  STATE("\"Platform Demo\"", "null", 2, 0)},
+        StateCase{"ALetterBehindADialogIsNotTheWindows", "menu 201\nkey C\n",
+                  STATE("\"Demo Dialog\"", "\"Demo Dialog\"", 0, 0)},
         StateCase{"OwnedWindowInFront", "button 103\n", STATE("\"Second Window\"", "null", 0, 0)},
         StateCase{"CommandFromTheOwnedWindowReachesTheOwner", "button 103\nbutton 101\nbutton 101\n",
                   STATE("\"Second Window\"", "null", 2, 0)},
@@ -155,6 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ScriptEnds,
     testing::Values(
         EndCase{"ExitButton", "button 104\n"}, EndCase{"AltF4", "key Alt+F4\n"},
+        EndCase{"ShiftTabToTheLastButtonExit", "key Shift+Tab\nkey Space\n"},
         EndCase{"SystemMenuClose", "click 5 -30\nkey Up\nkey Return\n"},
         // The owned window moved aside, a click on the main window's caption makes the main window active.
         EndCase{"AltF4WithTheOwnedWindowOpen",

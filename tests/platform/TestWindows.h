@@ -20,6 +20,35 @@ inline constexpr platform::Color blue{0, 0, 255};
 inline constexpr platform::Color magenta{255, 0, 255};
 inline constexpr platform::Color light_grey{192, 192, 192};
 
+// The script's name of a key.
+inline std::string key_name(platform::Key key, char character) {
+    using platform::Key;
+    switch (key) {
+    case Key::Character:
+        return std::string(1, character);
+    case Key::Return:
+        return "Return";
+    case Key::Escape:
+        return "Escape";
+    case Key::Space:
+        return "Space";
+    case Key::Left:
+        return "Left";
+    case Key::Right:
+        return "Right";
+    case Key::Up:
+        return "Up";
+    case Key::Down:
+        return "Down";
+    case Key::F4:
+        return "F4";
+    case Key::F12:
+        return "F12";
+    default:
+        return "key " + std::to_string(static_cast<int>(key));
+    }
+}
+
 class LoggingWindow : public platform::Window {
   public:
     LoggingWindow(platform::WindowSystem& system, platform::Window* owner, std::string name,
@@ -32,6 +61,8 @@ class LoggingWindow : public platform::Window {
     platform::Color paint_color = green;
     bool paints = true; // false: the paint routine draws nothing
     int paint_count = 0;
+    bool logs_keys = false; // true: the keys that reach the window are logged
+    std::set<platform::Key> handled_keys;
 
   protected:
     void on_paint(platform::Canvas& canvas) override {
@@ -51,6 +82,11 @@ class LoggingWindow : public platform::Window {
         if (const auto action = button_actions.find(id); action != button_actions.end())
             action->second();
         return handled_buttons.contains(id) || button_actions.contains(id);
+    }
+    bool on_key(platform::Key key, char character) override {
+        if (logs_keys)
+            m_log.push_back(m_name + ":key " + key_name(key, character));
+        return handled_keys.contains(key);
     }
     void on_destroy() override { m_log.push_back(m_name + ":destroy"); }
 

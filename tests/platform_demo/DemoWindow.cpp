@@ -207,3 +207,12 @@ bool DemoWindow::on_button(int id) {
         return false;
     }
 }
+
+// C counts as the Count button does, but not while a dialog of the window is open: the key was meant for
+// the dialog.
+bool DemoWindow::on_key(Key key, char character) {
+    if (key != Key::Character || character != 'C' || !is_enabled())
+        return false;
+    on_command(cm_Count);
+    return true;
+}

@@ -6,8 +6,9 @@
 #include <string>
 
 // The window of platform_demo: a small application on the platform alone, with a menu (a nested pop-up,
-// a grayed item, Help at the right end), push buttons, a dialog, message boxes and an owned window, so that
-// the window system can be driven by a script in both faces. It knows nothing of the product.
+// a grayed item, Help at the right end), push buttons, a dialog, message boxes, an owned window and a key of
+// its own (C counts), so that the window system can be driven by a script in both faces. It knows nothing of
+// the product.
 class DemoWindow : public platform::Window {
   public:
     enum Command {
@@ -40,6 +41,7 @@ class DemoWindow : public platform::Window {
     void on_left_button_down(int x, int y) override;
     bool on_command(int command) override;
     bool on_button(int id) override;
+    bool on_key(platform::Key key, char character) override;
 
   private:
     void draw_count();

@@ -41,9 +41,14 @@ Key key_of(SDL_Keycode code, char& character) {
         return Key::F4;
     case SDLK_F10:
         return Key::F10;
+    case SDLK_F12:
+        return Key::F12;
     case SDLK_LALT:
     case SDLK_RALT:
         return Key::Alt;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+        return Key::Shift;
     case SDLK_LEFT:
         return Key::Left;
     case SDLK_RIGHT:

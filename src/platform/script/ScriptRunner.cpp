@@ -21,9 +21,21 @@ struct NamedKey {
 };
 
 constexpr NamedKey named_keys[] = {
-    {"Tab", Key::Tab}, {"Space", Key::Space}, {"Return", Key::Return}, {"Escape", Key::Escape},
-    {"F10", Key::F10}, {"Alt", Key::Alt},     {"Left", Key::Left},     {"Right", Key::Right},
-    {"Up", Key::Up},   {"Down", Key::Down},
+    {"Tab", Key::Tab},     {"Space", Key::Space}, {"Return", Key::Return}, {"Escape", Key::Escape},
+    {"F10", Key::F10},     {"F12", Key::F12},     {"Alt", Key::Alt},       {"Left", Key::Left},
+    {"Right", Key::Right}, {"Up", Key::Up},       {"Down", Key::Down},
+};
+
+// A key pressed while a modifier is held: the modifier goes down before and up after.
+struct ModifiedKey {
+    std::string_view name;
+    Key modifier;
+    Key key;
+};
+
+constexpr ModifiedKey modified_keys[] = {
+    {"Alt+F4", Key::Alt, Key::F4},
+    {"Shift+Tab", Key::Shift, Key::Tab},
 };
 
 std::vector<std::string_view> split(std::string_view line) {
@@ -186,6 +198,13 @@ std::string ScriptRunner::start_menu(int command) {
     m_menu_path = path;
     m_menu_step = 0;
     m_menu_window = &front;
+    // Whatever menu is open, or highlighted from the keyboard, is left first with F10, so that the clicks
+    // start from the bar as a user's would.
+    if (m_system.menu_tracker().is_active()) {
+        m_events.push_back(InputEvent::key_down(Key::F10));
+        m_events.push_back(InputEvent::key_up(Key::F10));
+        return {};
+    }
     return next_menu_step();
 }
 
@@ -216,11 +235,13 @@ std::string ScriptRunner::key(std::string_view name) {
         press(Key::Character, static_cast<char>(std::toupper(static_cast<unsigned char>(name[0]))));
         return {};
     }
-    if (name == "Alt+F4") {
-        m_events.push_back(InputEvent::key_down(Key::Alt));
-        press(Key::F4);
-        m_events.push_back(InputEvent::key_up(Key::Alt));
-        return {};
+    for (const ModifiedKey& modified : modified_keys) {
+        if (modified.name == name) {
+            m_events.push_back(InputEvent::key_down(modified.modifier));
+            press(modified.key);
+            m_events.push_back(InputEvent::key_up(modified.modifier));
+            return {};
+        }
     }
     for (const NamedKey& named : named_keys) {
         if (named.name == name) {

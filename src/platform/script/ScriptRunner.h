@@ -19,13 +19,18 @@ class WindowSystem;
 
 // Drives the window system from a script, one command a line, as a user would with mouse and keyboard:
 //
+// clang-format off
 //   button ID            click at the centre of that push button of the front window
-//   menu CMD             open the front window's pop-ups down to the enabled item of that command, choose it
+//   menu CMD             open the front window's pop-ups down to the enabled item of that command, choose
+//                        it; an open menu is left first
 //   click X Y            press and release at client pixel X, Y of the front window
-//   key NAME             a letter or digit, Tab, Space, Return, Escape, F10, Alt, Alt+F4, Left, Right, Up,
-//   Down drag X1 Y1 X2 Y2     press at a screen pixel, move, release at another shot FILE            the
-//   front window's client area as a PNG screen FILE          the whole screen as a PNG state the line that
-//   the state callback returns, on standard output
+//   key NAME             a letter or digit, Tab, Shift+Tab, Space, Return, Escape, F10, F12, Alt, Alt+F4,
+//                        Left, Right, Up, Down
+//   drag X1 Y1 X2 Y2     press at a screen pixel, move, release at another
+//   shot FILE            the front window's client area as a PNG
+//   screen FILE          the whole screen as a PNG
+//   state                the line that the state callback returns, on standard output
+// clang-format on
 //
 // Blank lines and lines starting with # are skipped. A line is read only when the window system waits for
 // input, so everything the previous line caused has been handled and painted. A line that cannot be

@@ -180,6 +180,10 @@ void Input::key_down(Key key, char character) {
         return;
     }
     m_alt_alone = false;
+    if (key == Key::Shift) {
+        m_shift_held = true;
+        return;
+    }
     Window* active = m_focus.active();
     if (key == Key::F4 && m_alt_held) {
         m_menu.cancel();
@@ -198,7 +202,7 @@ void Input::key_down(Key key, char character) {
         m_menu.start_bar(*active, 0, false);
         return;
     case Key::Tab:
-        focus_next_button(*active);
+        focus_next_button(*active, m_shift_held ? -1 : 1);
         return;
     case Key::Space:
         if (PushButton* focused = active->focused_button()) {
@@ -225,6 +229,8 @@ void Input::key_up(Key key) {
             m_menu.start_bar(*active, 0, false);
         return;
     }
+    if (key == Key::Shift)
+        m_shift_held = false;
     if (key == Key::Space && m_space_button) {
         PushButton* button = m_space_button;
         m_space_button = nullptr;
@@ -235,14 +241,18 @@ void Input::key_up(Key key) {
     }
 }
 
-void Input::focus_next_button(Window& window) {
+// Tab steps forward through the buttons in creation order, Shift+Tab back, each wrapping around; from a
+// window without a focused button the first step goes to the first or the last button.
+void Input::focus_next_button(Window& window, int step) {
     const std::vector<std::unique_ptr<PushButton>>& buttons = window.controls();
     if (buttons.empty())
         return;
+    const int count = static_cast<int>(buttons.size());
     const auto current =
         std::ranges::find_if(buttons, [&](const auto& b) { return b.get() == m_focus.focus(); });
-    const bool wraps = current == buttons.end() || current + 1 == buttons.end();
-    m_focus.set_focus(wraps ? buttons.front().get() : (current + 1)->get());
+    const int from =
+        current == buttons.end() ? (step > 0 ? -1 : count) : static_cast<int>(current - buttons.begin());
+    m_focus.set_focus(buttons[static_cast<std::size_t>((from + step + count) % count)].get());
 }
 
 // From the focus up through the parents, as commands go.

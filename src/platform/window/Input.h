@@ -38,7 +38,7 @@ class Input {
 
     void activate(Window& window);
     void click(PushButton& button);
-    void focus_next_button(Window& window);
+    void focus_next_button(Window& window, int step);
     void send_key(Key key, char character);
 
     WindowSystem& m_system;
@@ -54,6 +54,7 @@ class Input {
     PushButton* m_space_button = nullptr;
     bool m_alt_held = false;
     bool m_alt_alone = false;
+    bool m_shift_held = false;
 };
 
 } // namespace platform
