@@ -41,10 +41,6 @@ std::string RunProgram(const std::string& arguments, const std::string& input = 
         .output;
 }
 
-std::string Click(int x, int y) {
-    return "click " + std::to_string(x) + " " + std::to_string(y) + "\n";
-}
-
 const Draw LatestBuiltInDraw{{7, 11, 12, 21, 31}};
 constexpr const char* EntryDateTitle = "Enter New or Change Old Data - Select Date";
 
@@ -64,7 +60,7 @@ class DataEntry : public ::testing::Test {
 };
 
 TEST_F(DataEntry, IncompleteEntryIsNotSavedAndExitWithoutSavingDropsIt) {
-    ScriptOutcome run = Run(OpenOnLatestDraw + ClickOn(12) + "button 1000\nstate\nbutton 1017\nstate\n");
+    ScriptOutcome run = Run(OpenOnLatestDraw + ClickOn(12) + Button(id_SaveData) + "state\n" + Button(id_ExitView) + "state\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     ASSERT_EQ(run.states.size(), 2u);
     EXPECT_EQ(run.states[0].selections.WindowState, 13);
@@ -76,7 +72,7 @@ TEST_F(DataEntry, IncompleteEntryIsNotSavedAndExitWithoutSavingDropsIt) {
 }
 
 TEST_F(DataEntry, SaveReplacesADrawOfTheLast208) {
-    ScriptOutcome run = Run(OpenOnLatestDraw + ClickOn(12) + ClickOn(13) + "button 1000\nstate\n");
+    ScriptOutcome run = Run(OpenOnLatestDraw + ClickOn(12) + ClickOn(13) + Button(id_SaveData) + "state\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     const SharedSelections& after = run.states.at(0).selections;
     EXPECT_EQ(run.states[0].dialog, std::nullopt);
@@ -104,7 +100,7 @@ TEST_F(DataEntry, SaveAppendsTheNextDrawAndTheHistoryGrowsOnFromTheFile) {
     // Clicks outside the grid's click area pick nothing: they would take 1 and 7.
     std::string outside = Click(73, 159) + Click(100, 411) + Click(279, 159) + Click(100, 142);
     ScriptOutcome first = Run(OpenOnNextDraw + outside + ClickOn(30) + ClickOn(2) + ClickOn(17) + ClickOn(9) +
-                              ClickOn(25) + "button 1000\nstate\n");
+                              ClickOn(25) + Button(id_SaveData) + "state\n");
     ASSERT_EQ(first.status, 0) << first.errors;
     const SharedSelections& after = first.states.at(0).selections;
     EXPECT_EQ(first.states[0].dialog, std::nullopt);
@@ -124,7 +120,7 @@ TEST_F(DataEntry, SaveAppendsTheNextDrawAndTheHistoryGrowsOnFromTheFile) {
 
     // A second start reads the 619 draws and takes a 620th.
     ScriptOutcome second = Run(OpenOnNextDraw + ClickOn(1) + ClickOn(2) + ClickOn(3) + ClickOn(4) +
-                               ClickOn(5) + "button 1000\n");
+                               ClickOn(5) + Button(id_SaveData));
     ASSERT_EQ(second.status, 0) << second.errors;
     expected += "1997-03-03,1,2,3,4,5\n";
     EXPECT_EQ(read_file(m_file), expected);
@@ -137,8 +133,8 @@ TEST_F(DataEntry, SaveAppendsTheNextDrawAndTheHistoryGrowsOnFromTheFile) {
 TEST_F(DataEntry, RefusedSaveIsReportedAndKeepsTheWindowAndTheEntry) {
     write_file(m_file, "date,n1,n2,n3,n4,n5\n1991-03-28,2,3\n");
     ScriptOutcome run =
-        Run(OpenOnLatestDraw + ClickOn(12) + ClickOn(13) +
-            "button 1000\nstate\nbutton 1\nstate\nbutton 1000\nstate\nbutton 1\nbutton 1017\nstate\n");
+        Run(OpenOnLatestDraw + ClickOn(12) + ClickOn(13) + Button(id_SaveData) + "state\n" + Button(platform::ButtonOk) +
+            "state\n" + Button(id_SaveData) + "state\n" + Button(platform::ButtonOk) + Button(id_ExitView) + "state\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     ASSERT_EQ(run.states.size(), 4u);
     EXPECT_EQ(run.states[0].dialog, "Save New Data");
@@ -150,6 +146,21 @@ TEST_F(DataEntry, RefusedSaveIsReportedAndKeepsTheWindowAndTheEntry) {
     EXPECT_EQ(run.states[3].selections.WindowState, 7);
     EXPECT_EQ(run.history.ArchiveDraw(617), LatestBuiltInDraw);
     EXPECT_EQ(read_file(m_file), "date,n1,n2,n3,n4,n5\n1991-03-28,2,3\n");
+}
+
+// The box that tells why a save failed holds the entry window: its "Exit without Saving", clicked on the screen
+// beside the box, acts only once the box is answered.
+TEST_F(DataEntry, TheBoxOfARefusedSaveHoldsTheWindowUntilAnswered) {
+    write_file(m_file, "date,n1,n2,n3,n4,n5\n1991-03-28,2,3\n");
+    const std::string exitWithoutSaving = ClickOnScreen(ClientLeft + 353 + 279 / 2, ClientTop + 356 + 80 / 2);
+    ScriptOutcome run = Run(OpenOnLatestDraw + ClickOn(12) + ClickOn(13) + Button(id_SaveData) + exitWithoutSaving +
+                            "state\n" + Button(platform::ButtonOk) + exitWithoutSaving + "state\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.states.size(), 2u);
+    EXPECT_EQ(run.states[0].dialog, "Save New Data");
+    EXPECT_EQ(run.states[0].selections.WindowState, 13) << "the entry window's button acted behind the box";
+    EXPECT_EQ(run.states[1].dialog, std::nullopt);
+    EXPECT_EQ(run.states[1].selections.WindowState, 7);
 }
 
 // A sound history file of 619 draws, so that a history read from it tells itself from the built-in one.

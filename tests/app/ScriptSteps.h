@@ -27,3 +27,14 @@ inline std::string Times(int count, const std::string& step) {
         steps += step;
     return steps;
 }
+
+// Every window of the program is 640 x 480 at (0, 0) with a menu: its client area starts here on the screen.
+inline constexpr int ClientLeft = 1;
+inline constexpr int ClientTop = 39;
+
+// A click at a point of the screen, which reaches whatever window shows there, also one behind a dialog,
+// where `Click` and `Button` aim at the window in front.
+inline std::string ClickOnScreen(int x, int y) {
+    return "drag " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(x) + " " +
+           std::to_string(y) + "\n";
+}

@@ -14,12 +14,12 @@
 #include <sstream>
 
 ScriptOutcome RunShellScript(const std::string& script, const std::function<void(TAnalyzerApp&)>& prepare,
-                             const std::filesystem::path& historyFile) {
+                             const std::filesystem::path& historyFile, FaultReport faultReport) {
     ScriptOutcome outcome;
     platform::HeadlessPresenter presenter;
     presenter.set_fixed_time(platform::TimeOfDay{12, 0, 0, 0});
     platform::WindowSystem system(presenter);
-    TAnalyzerApp app(system, historyFile, FaultReport::StandardError, LockHolding::WhileWriting);
+    TAnalyzerApp app(system, historyFile, faultReport, LockHolding::WhileWriting);
     app.Selections().WindowState = -1; // the main window must set every selection it owns
     app.Selections().TestedNumber = 0;
     RegisterAnalysisWindows(app);
@@ -40,6 +40,10 @@ ScriptOutcome RunShellScript(const std::string& script, const std::function<void
         while (front && dynamic_cast<const platform::Dialog*>(front))
             front = front->parent();
         probe.front = front ? front->title() : "";
+        for (const platform::Window* window = front; window; window = window->parent())
+            for (int item : {cm_HelpChartDate, cm_HelpEntryDate, cm_HelpArchiveDate})
+                if (window->menu() && !window->menu()->path_to(item).empty())
+                    probe.dateHelpEnabled = window->menu()->is_enabled(item);
         outcome.states.push_back(probe);
         return probe.json;
     });

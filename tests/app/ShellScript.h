@@ -2,6 +2,7 @@
 
 #include "DrawHistory.h"
 #include "SharedSelections.h"
+#include "TAnalyzerApp.h"
 
 #include <filesystem>
 #include <functional>
@@ -9,14 +10,14 @@
 #include <string>
 #include <vector>
 
-class TAnalyzerApp;
-
 // What a `state` line of a script saw.
 struct StateProbe {
     SharedSelections selections;
     std::string front;
     std::optional<std::string> dialog;
     bool mainMenuEnabled = false; // About and the main window's help items
+    // The help item of the date window in front or under its view; none when no date window is open.
+    std::optional<bool> dateHelpEnabled;
     std::string json;
 };
 
@@ -29,7 +30,8 @@ struct ScriptOutcome {
 
 // Runs a script on a fresh application with every window of the program, headless, on the history file given
 // (by default one that does not exist, so the built-in history). `prepare` may register further windows
-// before the main window is created.
+// before the main window is created. A bad history file is reported as `faultReport` says.
 ScriptOutcome
 RunShellScript(const std::string& script, const std::function<void(TAnalyzerApp&)>& prepare = {},
-               const std::filesystem::path& historyFile = "/nonexistent/pelk-analyzer/draws.csv");
+               const std::filesystem::path& historyFile = "/nonexistent/pelk-analyzer/draws.csv",
+               FaultReport faultReport = FaultReport::StandardError);
