@@ -23,8 +23,12 @@ int SkipSpan(const DrawHistory& history, int drawsToTest) {
 SkipCounts ComputeSkipCounts(const DrawHistory& history, int number, int span) {
     SkipCounts counts{};
     const int latest = LatestDrawIndex(history);
-    int afterPrevious = 0; // the draw just after the previous drawing; 0 before the first
-    for (int k = 0; k <= latest; ++k) {
+    // Skips are cut at LongestSkip, so a drawing more than LongestSkip draws before the span cannot change
+    // the first skip into it: the walk starts there, as if the number had been drawn just before, and the
+    // cost follows the span rather than the length of the history.
+    const int first = std::max(0, latest - span - LongestSkip);
+    int afterPrevious = first; // the draw just after the previous drawing; 0 before the first
+    for (int k = first; k <= latest; ++k) {
         if (!history.ArchiveDraw(k).contains(number))
             continue;
         const int gap = k - afterPrevious;

@@ -71,8 +71,16 @@ void TFrequencyChartWindow::on_paint(platform::Canvas& canvas) {
     DrawAxes(canvas, selectedDraw);
 
     ArchiveCountTable& counts = History().NumberCounts();
-    counts = ComputeArchiveCounts(History(), selectedDraw);
+    counts = CountsUpTo(selectedDraw);
     FrequencyChartScale chart = ComputeFrequencyChartScale(counts);
     DrawScale(canvas, chart);
     DrawBars(canvas, counts, chart);
+}
+
+const ArchiveCountTable& TFrequencyChartWindow::CountsUpTo(int selectedDraw) {
+    if (selectedDraw != m_countedDraw) {
+        m_counts = ComputeArchiveCounts(History(), selectedDraw);
+        m_countedDraw = selectedDraw;
+    }
+    return m_counts;
 }

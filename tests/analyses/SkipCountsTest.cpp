@@ -85,4 +85,38 @@ TEST_F(SkipCountsOfLongGaps, LongSkipsShareTheLastCell) {
             << "number " << c.number << ", selection " << c.drawsToTest;
 }
 
+// In a long history a span of 208 draws ends far from the first draw: the skip into the span's first
+// drawing still counts from the drawing before it, however far back, and is cut at the longest skip.
+class SkipCountsOfALongHistory : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::vector<Draw> archive(600, Draw{{1, 2, 3, 4, 5}});
+        const auto put = [&](int number, int position, std::initializer_list<int> draws) {
+            for (int k : draws)
+                archive[k].numbers[position] = static_cast<std::uint8_t>(number);
+        };
+        put(29, 4, {0});
+        put(30, 4, {291, 392});
+        put(31, 3, {293, 392});
+        put(32, 4, {292, 391, 400});
+        m_history.RebuildFromArchive(archive);
+    }
+    DrawHistory m_history;
+};
+
+TEST_F(SkipCountsOfALongHistory, TheSkipIntoTheSpanCountsFromTheDrawingBeforeIt) {
+    ASSERT_EQ(SkipSpan(m_history, 1), 208); // draws 392..599
+    const SkipCase cases[] = {
+        {30, 1, "99:2"},      // 100 draws skipped into draw 392, and the open run of 207
+        {31, 1, "98:1 99:1"}, // 98 draws skipped into draw 392
+        {32, 1, "8:1 99:1"},  // the drawing just before the span starts the skip to draw 400
+        {29, 1, "99:1"},      // drawn only in the first draw: one open run over the span
+        {29, 6, "99:1"},      {32, 6, "8:1 98:1 99:2"},
+    };
+    for (const SkipCase& c : cases)
+        EXPECT_EQ(TallyText(ComputeSkipCounts(m_history, c.number, SkipSpan(m_history, c.drawsToTest))),
+                  c.tally)
+            << "number " << c.number << ", selection " << c.drawsToTest;
+}
+
 } // namespace
