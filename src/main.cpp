@@ -32,7 +32,7 @@ int RunApplication(platform::WindowSystem& system, const CommandLine& options, F
     RegisterDatedWindows(app);
     std::optional<platform::ScriptRunner> runner;
     if (headless)
-        runner.emplace(system, *headless, *script, [&app] { return app.StateJson(); });
+        runner.emplace(system, *headless, *script, std::cout, std::cerr, [&app] { return app.StateJson(); });
     return app.Run();
 }
 

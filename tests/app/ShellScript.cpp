@@ -11,6 +11,7 @@
 #include "WindowSystem.h"
 
 #include <gtest/gtest.h>
+#include <iostream>
 #include <sstream>
 
 ScriptOutcome RunShellScript(const std::string& script, const std::function<void(TAnalyzerApp&)>& prepare,
@@ -27,7 +28,7 @@ ScriptOutcome RunShellScript(const std::string& script, const std::function<void
     if (prepare)
         prepare(app);
     std::istringstream in(script);
-    platform::ScriptRunner runner(system, presenter, in, [&] {
+    platform::ScriptRunner runner(system, presenter, in, std::cout, std::cerr, [&] {
         StateProbe probe;
         probe.selections = app.Selections();
         probe.json = app.StateJson();

@@ -1,14 +1,8 @@
 #pragma once
 
-#include "DemoWindow.h"
-#include "HeadlessPresenter.h"
-#include "ScriptRunner.h"
-#include "WindowSystem.h"
-
-#include <gtest/gtest.h>
+#include "DemoRun.h"
 
 #include <filesystem>
-#include <memory>
 #include <sstream>
 #include <string>
 
@@ -20,18 +14,11 @@ struct DemoOutcome {
 };
 
 inline DemoOutcome run_demo_script(const std::string& script, const std::filesystem::path& directory = {}) {
-    platform::HeadlessPresenter presenter;
-    platform::WindowSystem system(presenter);
     std::istringstream input(script);
-    DemoWindow* window = nullptr;
-    platform::ScriptRunner runner(
-        system, presenter, input, [&window] { return window->state_json(); }, directory);
-    window = &system.show(std::make_unique<DemoWindow>(system));
+    std::ostringstream out, errors;
     DemoOutcome outcome;
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    outcome.status = system.run(*window);
-    outcome.out = testing::internal::GetCapturedStdout();
-    outcome.errors = testing::internal::GetCapturedStderr();
+    outcome.status = run_demo(input, out, errors, directory);
+    outcome.out = out.str();
+    outcome.errors = errors.str();
     return outcome;
 }

@@ -2,9 +2,12 @@
 // owned window, made by the headless script. They are compared by their decoded pixels with
 // tests/golden/platform/NAME.png; PELK_UPDATE_GOLDENS=1 writes those that differ (tools/make-goldens.sh).
 #include "DemoScript.h"
+#include "DemoWindow.h"
 #include "GoldenPicture.h"
+#include "HeadlessPresenter.h"
 #include "Png.h"
 #include "PushButton.h"
+#include "WindowSystem.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,7 @@
 // The headless script driving the demo window: its errors, and menus, dialogs and keys as a user uses them.
 #include "DemoScript.h"
+#include "DemoWindow.h"
+#include "ScriptRunner.h"
 #include "TestWindows.h"
 
 #include <gtest/gtest.h>
@@ -54,11 +56,12 @@ TEST(Script, StateWithoutACallbackIsAnError) {
     platform::HeadlessPresenter presenter;
     platform::WindowSystem system(presenter);
     std::istringstream input("state\n");
-    platform::ScriptRunner runner(system, presenter, input, {});
+    std::ostringstream out, errors;
+    platform::ScriptRunner runner(system, presenter, input, out, errors, {});
     platform::Window& window = system.show(std::make_unique<DemoWindow>(system));
-    testing::internal::CaptureStderr();
     EXPECT_EQ(system.run(window), 1);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "script:1: this program gives no state\n");
+    EXPECT_EQ(errors.str(), "script:1: this program gives no state\n");
+    EXPECT_EQ(out.str(), "");
 }
 
 // Every key name of the script that the window system leaves to the windows arrives as that key.
@@ -71,7 +74,8 @@ TEST(Script, KeyNamesPressTheirKeys) {
     platform::HeadlessPresenter presenter;
     platform::WindowSystem system(presenter);
     std::istringstream input(script + "key c\n");
-    platform::ScriptRunner runner(system, presenter, input, {});
+    std::ostringstream out, errors;
+    platform::ScriptRunner runner(system, presenter, input, out, errors, {});
     std::vector<std::string> log;
     auto& window = system.show(std::make_unique<test_windows::LoggingWindow>(system, nullptr, "w", log));
     window.logs_keys = true;

@@ -2,17 +2,13 @@
 //   platform_demo [--scale N]
 //   platform_demo --headless --script FILE|-
 
-#include "DemoWindow.h"
+#include "DemoRun.h"
 #include "DesktopPresenter.h"
-#include "HeadlessPresenter.h"
-#include "ScriptRunner.h"
-#include "WindowSystem.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -22,17 +18,6 @@ int usage(const char* problem) {
     std::fprintf(stderr, "platform_demo: %s\nusage: platform_demo [--scale N] | --headless --script FILE|-\n",
                  problem);
     return 2;
-}
-
-int run(platform::Presenter& presenter, platform::HeadlessPresenter* headless, std::istream* script) {
-    platform::WindowSystem system(presenter);
-    DemoWindow* window = nullptr;
-    std::unique_ptr<platform::ScriptRunner> runner;
-    if (headless)
-        runner = std::make_unique<platform::ScriptRunner>(system, *headless, *script,
-                                                          [&window] { return window->state_json(); });
-    window = &system.show(std::make_unique<DemoWindow>(system));
-    return system.run(*window);
 }
 
 } // namespace
@@ -66,13 +51,12 @@ int main(int argc, char** argv) {
                 return usage(("cannot read " + script).c_str());
             in = &file;
         }
-        platform::HeadlessPresenter presenter;
-        return run(presenter, &presenter, in);
+        return run_demo(*in, std::cout, std::cerr);
     }
     platform::DesktopPresenter::Opened opened = platform::DesktopPresenter::open("Platform Demo", scale);
     if (!opened.presenter) {
         std::fprintf(stderr, "platform_demo: %s; try --headless\n", opened.error.c_str());
         return 2;
     }
-    return run(*opened.presenter, nullptr, nullptr);
+    return run_demo(*opened.presenter);
 }

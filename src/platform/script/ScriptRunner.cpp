@@ -8,7 +8,6 @@
 
 #include <cctype>
 #include <charconv>
-#include <cstdio>
 #include <optional>
 
 namespace platform {
@@ -85,8 +84,10 @@ constexpr Rect screen_rect{0, 0, WindowSystem::screen_width, WindowSystem::scree
 } // namespace
 
 ScriptRunner::ScriptRunner(WindowSystem& system, HeadlessPresenter& presenter, std::istream& script,
-                           StateCallback state, std::filesystem::path directory)
-    : m_system(system), m_script(script), m_state(std::move(state)), m_directory(std::move(directory)) {
+                           std::ostream& out, std::ostream& errors, StateCallback state,
+                           std::filesystem::path directory)
+    : m_system(system), m_script(script), m_out(out), m_errors(errors), m_state(std::move(state)),
+      m_directory(std::move(directory)) {
     presenter.set_feeder([this] { return next_event(); });
 }
 
@@ -107,7 +108,7 @@ InputEvent ScriptRunner::next_event() {
         if (!error.empty()) {
             m_events.clear();
             m_menu_path.clear();
-            std::fprintf(stderr, "script:%d: %s\n", m_line, error.c_str());
+            m_errors << "script:" << m_line << ": " << error << std::endl;
             return InputEvent::end_run(1);
         }
     }
@@ -134,10 +135,7 @@ std::string ScriptRunner::run_line(std::string_view line) {
             return "state takes no argument";
         if (!m_state)
             return "this program gives no state";
-        const std::string json = m_state();
-        std::fwrite(json.data(), 1, json.size(), stdout);
-        std::fputc('\n', stdout);
-        std::fflush(stdout);
+        m_out << m_state() << std::endl;
         return {};
     }
     if (command == "key") {

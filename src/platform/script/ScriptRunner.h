@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <istream>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,20 +30,21 @@ class WindowSystem;
 //   drag X1 Y1 X2 Y2     press at a screen pixel, move, release at another
 //   shot FILE            the front window's client area as a PNG
 //   screen FILE          the whole screen as a PNG
-//   state                the line that the state callback returns, on standard output
+//   state                the line that the state callback returns, on the output stream
 // clang-format on
 //
 // Blank lines and lines starting with # are skipped. A line is read only when the window system waits for
 // input, so everything the previous line caused has been handled and painted. A line that cannot be
-// carried out prints "script:LINE: reason" on standard error and ends the run with status 1; the end of
+// carried out writes "script:LINE: reason" on the error stream and ends the run with status 1; the end of
 // the script ends it with status 0.
 class ScriptRunner {
   public:
     using StateCallback = std::function<std::string()>;
 
-    // Relative file names of shots are taken from directory (empty: the current directory).
-    ScriptRunner(WindowSystem& system, HeadlessPresenter& presenter, std::istream& script,
-                 StateCallback state, std::filesystem::path directory = {});
+    // The state lines go to out, the reason a line fails to errors (the program passes std::cout and
+    // std::cerr). Relative file names of shots are taken from directory (empty: the current directory).
+    ScriptRunner(WindowSystem& system, HeadlessPresenter& presenter, std::istream& script, std::ostream& out,
+                 std::ostream& errors, StateCallback state, std::filesystem::path directory = {});
 
   private:
     InputEvent next_event();
@@ -56,6 +58,8 @@ class ScriptRunner {
 
     WindowSystem& m_system;
     std::istream& m_script;
+    std::ostream& m_out;
+    std::ostream& m_errors;
     StateCallback m_state;
     std::filesystem::path m_directory;
     int m_line = 0;
