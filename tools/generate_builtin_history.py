@@ -1,6 +1,12 @@
 #!/usr/bin/env python3
 """Builds the built-in draw history, src/data/builtin-draws.csv.
 
+This script is the record of how the built-in draws were made: the committed CSV is its output with the
+default seed, unedited. It re-makes the file byte for byte (about half a minute; Python 3.11, the python3
+of Debian 12):
+
+    python3 tools/generate_builtin_history.py && git diff --exit-code src/data/builtin-draws.csv
+
 Only a few of the 618 built-in draws are known outright; what is known of the others are the figures the
 analyses show for the built-in history (frequency extremes, regression rows, pair counts, overdue bars,
 skip tables, the frequency chart). This script makes a history that shows every one of those figures and

@@ -5,6 +5,7 @@
 //   compare_pictures --folders A B            the same PNG names in both folders, each pair the same
 // Prints what differs and exits 1; exits 2 when a picture cannot be read.
 
+#include "GoldenPicture.h"
 #include "Png.h"
 
 #include <algorithm>
@@ -28,32 +29,13 @@ std::optional<platform::Bitmap> read(const fs::path& file) {
     return bitmap;
 }
 
-// The reason A enlarged `factor` times differs from B, or an empty text when it does not.
-std::string difference(const platform::Bitmap& a, const platform::Bitmap& b, int factor) {
-    if (b.width() != a.width() * factor || b.height() != a.height() * factor)
-        return std::to_string(b.width()) + " x " + std::to_string(b.height()) + " pixels instead of " +
-               std::to_string(a.width() * factor) + " x " + std::to_string(a.height() * factor);
-    int differing = 0;
-    std::string first;
-    for (int y = 0; y < b.height(); ++y) {
-        for (int x = 0; x < b.width(); ++x) {
-            if (b.pixel(x, y) == a.pixel(x / factor, y / factor))
-                continue;
-            if (differing++ == 0)
-                first = std::to_string(x) + "," + std::to_string(y);
-        }
-    }
-    if (differing == 0)
-        return {};
-    return std::to_string(differing) + " pixels differ, the first at " + first;
-}
-
 int compare_files(const fs::path& a, const fs::path& b, int factor) {
     std::optional<platform::Bitmap> small = read(a);
     std::optional<platform::Bitmap> large = read(b);
     if (!small || !large)
         return 2;
-    const std::string reason = difference(*small, *large, factor);
+    const platform::Bitmap expected = platform::enlarged(platform::Icon{*small, {}}, factor).picture;
+    const std::string reason = test_support::picture_difference(*large, expected);
     if (reason.empty())
         return 0;
     std::fprintf(stderr, "%s differs from %s: %s\n", b.c_str(), a.c_str(), reason.c_str());

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Makes the pictures of the README's user guide: every window of the program, shot by the headless face on
+# the built-in history with the clock fixed, so the random numbers and every picture are the same on each
+# run. The README shows these files; a test checks that the committed ones equal what this script makes.
+#   tools/make-guide-pictures.sh [PROGRAM [FOLDER]]   (default build/src/pelk-analyzer into docs/pictures)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+program=${1:-build/src/pelk-analyzer}
+folder=${2:-docs/pictures}
+mkdir -p "$folder"
+# A history file that does not exist: the built-in history, whatever the user has saved.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+# picture NAME STEPS: the steps (headless script commands, one a line) from the main window, then a picture
+# of the whole screen, as the user sees the window with its caption and menu bar, as FOLDER/NAME.png.
+picture() {
+    printf '%s\nscreen %s\n' "$2" "$folder/$1.png" |
+        "$program" --headless --script - --time-of-day 12:00:00.00 --data "$scratch/none/draws.csv"
+}
+
+# Buttons of the main window: 1000 frequency, 1001 regression, 1002 conjunction, 1003 overdue, 1004
+# frequency chart, 1005 patterns, 1006 data entry, 1007 archives, 1008 skipping, 1009 random numbers. In
+# a date window 1020 is View.
+picture main-window ''
+picture frequency 'button 1000'
+picture regression 'button 1001'
+picture conjunction 'button 1002'
+picture overdue 'button 1003'
+picture patterns 'button 1005'
+picture skipping 'button 1008'
+picture random 'button 1009'
+picture chart-date 'button 1004'
+picture frequency-chart $'button 1004\nbutton 1020'
+picture archive-date 'button 1007'
+picture trend-graph $'button 1007\nbutton 1020'
+picture entry-date 'button 1006'
+picture data-entry $'button 1006\nbutton 1020'
