@@ -5,7 +5,8 @@
 
 #include <string>
 
-// Steps of a headless script, the buttons and commands named by the program's constants.
+// Steps of a headless script of the program, the buttons and commands named by its constants (for the tests
+// that link the shell library).
 
 // A click on the push button of that id in the front window, or in the open dialog (platform::ButtonOk).
 inline std::string Button(int id) {
