@@ -1,0 +1,142 @@
+#!/usr/bin/env bash
+# Whole-process figures of pelk-analyzer, each a ratio measured in this one run as the median of paired,
+# interleaved runs (RUNS pairs, default 15):
+#   - the frequency window's shot against the same 35-bar chart drawn by gnuplot and by matplotlib;
+#   - a headless start to the main window's finished shot against a C++ program that only prints a line;
+#   - start-up, export and import over 10,000 draws against 618, and every window's paint (paint_bench);
+#   - the peak memory of every run of the program.
+# Installs Debian's gnuplot-nox and python3-matplotlib when they are missing (with sudo when not root).
+#
+#     bash bench/compare-peers.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+repo=$PWD
+runs=${RUNS:-15}
+
+# --- The peers -------------------------------------------------------------------------------------------
+missing=()
+command -v gnuplot >/dev/null || missing+=(gnuplot-nox)
+/usr/bin/python3 -c 'import matplotlib' 2>/dev/null || missing+=(python3-matplotlib)
+if ((${#missing[@]})); then
+    as_root=()
+    [[ $(id -u) -eq 0 ]] || as_root=(sudo)
+    echo "Installing ${missing[*]}"
+    "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null ||
+        { "${as_root[@]}" apt-get update -qq &&
+              "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null; }
+fi
+
+# --- The program and the measuring tools, as the README builds them ------------------------------------
+cmake -S . -B build >/dev/null
+cmake --build build -j "$(nproc)" --target pelk-analyzer run_measured print_line_baseline paint_bench >/dev/null
+program=$PWD/build/src/pelk-analyzer
+run_measured=$PWD/build/bench/run_measured
+baseline=$PWD/build/bench/print_line_baseline
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+
+python3 "$repo/tools/make_long_history.py" 618 h618.csv
+python3 "$repo/tools/make_long_history.py" 10000 h10000.csv
+cp h618.csv data618.csv
+cp h10000.csv data10000.csv
+# The counts of the frequency window at 208 draws, from the program itself.
+"$program" --stats --json | /usr/bin/python3 -c '
+import json, sys
+window = next(w for w in json.load(sys.stdin)["windows"] if w["draws"] == 208)
+for number, count in enumerate(window["counts"], start=1):
+    print(number, count)' >counts.dat
+printf 'button 1000\nshot f.png\n' >frequency.script
+printf 'shot m.png\n' >main.script
+cp "$repo/bench/peers/bars.gp" "$repo/bench/peers/bars.py" .
+
+# --- Measuring -------------------------------------------------------------------------------------------
+# measure NAME [--stdin FILE] -- COMMAND...: one run, its "seconds KiB" appended to NAME.runs.
+measure() {
+    local name=$1
+    shift
+    "$run_measured" "$@" | cut -d' ' -f1,2 >>"$name.runs"
+}
+
+# pair A B: RUNS runs of each of the two commands set in the arrays named A and B, interleaved, the first
+# of each pair alternating so that neither always runs on a warmer machine.
+pair() {
+    local -n first=$1 second=$2
+    measure "$1" "${first[@]}" && measure "$2" "${second[@]}" # warm both
+    : >"$1.runs" && : >"$2.runs"
+    for ((i = 0; i < runs; i++)); do
+        if ((i % 2)); then
+            measure "$2" "${second[@]}" && measure "$1" "${first[@]}"
+        else
+            measure "$1" "${first[@]}" && measure "$2" "${second[@]}"
+        fi
+    done
+}
+
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+median_ms() { cut -d' ' -f1 "$1.runs" | median | awk '{ printf "%.2f", $1 * 1000 }'; }
+# The median over the pairs of the second's time divided by the first's.
+paired_ratio() { paste -d' ' "$1.runs" "$2.runs" | awk '{ print $3 / $1 }' | median; }
+
+results=()
+# figure TEXT A B TARGET-TEXT CHECK: prints and keeps one line; CHECK is an awk condition on the ratio r.
+figure() {
+    local ratio
+    ratio=$(paired_ratio "$2" "$3")
+    local verdict
+    verdict=$(awk -v r="$ratio" "BEGIN { print ($5) ? \"met\" : \"NOT MET\" }")
+    results+=("$(printf '  %-58s %8.2f   (%s ms vs %s ms; target %s: %s)' "$1" "$ratio" \
+        "$(median_ms "$2")" "$(median_ms "$3")" "$4" "$verdict")")
+}
+
+echo "Measuring on $(nproc) processors, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'):"
+echo "$runs paired runs each"
+
+freq_shot=(--stdin frequency.script -- "$program" --headless --script - --data data618.csv)
+gnuplot_bars=(-- gnuplot -c bars.gp counts.dat g.png)
+matplotlib_bars=(-- /usr/bin/python3 bars.py counts.dat p.png)
+pair freq_shot gnuplot_bars
+cp freq_shot.runs freq_shot_g.runs
+pair freq_shot matplotlib_bars
+figure "frequency-window shot: times faster than gnuplot" freq_shot_g gnuplot_bars ">= 10" "r >= 10"
+figure "frequency-window shot: times faster than matplotlib" freq_shot matplotlib_bars ">= 100" "r >= 100"
+
+main_shot=(--stdin main.script -- "$program" --headless --script - --data data618.csv)
+print_line=(-- "$baseline")
+pair print_line main_shot
+figure "headless start to the main window's shot / printing a line" print_line main_shot "<= 4" "r <= 4"
+
+start618=(--stdin main.script -- "$program" --headless --script - --data data618.csv)
+start10000=(--stdin main.script -- "$program" --headless --script - --data data10000.csv)
+pair start618 start10000
+figure "start-up at 10,000 draws / at 618" start618 start10000 "<= 1.5" "r <= 1.5"
+
+export618=(-- "$program" --data data618.csv --export out618.csv)
+export10000=(-- "$program" --data data10000.csv --export out10000.csv)
+pair export618 export10000
+figure "export at 10,000 draws / at 618" export618 export10000 "<= 1.5" "r <= 1.5"
+
+import618=(-- "$program" --data imported618.csv --import h618.csv)
+import10000=(-- "$program" --data imported10000.csv --import h10000.csv)
+pair import618 import10000
+figure "import at 10,000 draws / at 618" import618 import10000 "<= 1.5" "r <= 1.5"
+cmp -s out10000.csv h10000.csv && cmp -s imported10000.csv h10000.csv ||
+    { echo "export or import did not keep the history's bytes" >&2; exit 1; }
+
+echo
+echo "Paired ratios:"
+printf '%s\n' "${results[@]}"
+
+echo
+echo "Peak memory (ru_maxrss), target <= 12 MB for every run of the program:"
+program_peak=$(cat freq_shot_g.runs freq_shot.runs main_shot.runs start*.runs export*.runs import*.runs |
+    cut -d' ' -f2 | sort -n | tail -1)
+awk -v k="$program_peak" 'BEGIN { printf "  %-58s %8.1f MB   (%s)\n", "pelk-analyzer, largest of all its runs", k / 1024, (k <= 12288) ? "met" : "NOT MET" }'
+for peer in gnuplot_bars matplotlib_bars print_line; do
+    awk -v name="$peer" '{ if ($2 > m) m = $2 } END { printf "  %-58s %8.1f MB\n", name, m / 1024 }' "$peer.runs"
+done
+
+echo
+echo "Paint over 10,000 draws / over 618, every window (target <= 1.1):"
+"$repo/build/bench/paint_bench" h618.csv h10000.csv
