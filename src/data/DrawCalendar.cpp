@@ -30,19 +30,19 @@ int DrawWalkMonthDays(int month, int year) {
 }
 
 // Writes `value` as `width` decimal digits, with leading zeros, ending just before `end`.
-void WriteDigits(char* end, int value, int width) {
-    for (int i = 0; i < width; ++i) {
+template <int Width> void WriteDigits(char* end, int value) {
+    for (int i = 0; i < Width; ++i) {
         *--end = static_cast<char>('0' + value % 10);
         value /= 10;
     }
 }
 
 void WriteIsoDate(char* text, int year, int month, int day) {
-    WriteDigits(text + 4, year, 4);
+    WriteDigits<4>(text + 4, year);
     text[4] = '-';
-    WriteDigits(text + 7, month, 2);
+    WriteDigits<2>(text + 7, month);
     text[7] = '-';
-    WriteDigits(text + 10, day, 2);
+    WriteDigits<2>(text + 10, day);
 }
 
 template <typename Widen> std::string WidenWhileShorter(std::string text, std::size_t length, Widen widen) {
@@ -159,13 +159,17 @@ std::string IsoDateText(const DrawDate& date) {
     return text;
 }
 
+// The day is past the month's end: the next month, and the next year after December. Only the digits that
+// change are written.
 void DrawDateWalk::turnTheMonth() {
     m_day -= m_monthLength;
     m_month += 1;
     if (m_month > 12) {
         m_month = 1;
         m_year += 1;
+        WriteDigits<4>(m_iso.data() + 4, m_year);
     }
     m_monthLength = DrawWalkMonthDays(m_month, m_year);
-    WriteIsoDate(m_iso.data(), m_year, m_month, m_day);
+    WriteDigits<2>(m_iso.data() + 7, m_month);
+    std::memcpy(&m_iso[8], &DayDigits[2 * m_day], 2);
 }

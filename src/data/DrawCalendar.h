@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -54,17 +55,19 @@ class DrawDateWalk {
     // A Thursday draw is followed by the Monday four days later, a Monday draw by the Thursday three days
     // later. Inline, for it runs once a line.
     void next() {
-        m_day += m_drawIndex % 2 == 0 ? 4 : 3;
+        m_day += (m_drawIndex & 1) == 0 ? 4 : 3;
         m_drawIndex += 1;
         if (m_day > m_monthLength) {
             turnTheMonth();
             return;
         }
-        m_iso[8] = static_cast<char>('0' + m_day / 10);
-        m_iso[9] = static_cast<char>('0' + m_day % 10);
+        std::memcpy(&m_iso[8], &DayDigits[2 * m_day], 2);
     }
 
   private:
+    // "00" to "31", the two digits of each day of a month.
+    static constexpr char DayDigits[] = "00010203040506070809101112131415161718192021222324252627282930"
+                                        "31";
     void turnTheMonth();
 
     int m_drawIndex = 0;

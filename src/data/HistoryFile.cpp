@@ -1,6 +1,7 @@
 #include "HistoryFile.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -53,35 +54,49 @@ std::optional<int> ParseNumber(std::string_view field) {
     return value;
 }
 
+// Reads ",N" or ",NN" at `p` and moves past it; 0 (no number of a draw) when the bytes are neither.
+unsigned ReadNumberField(const char*& p) {
+    unsigned tens = static_cast<unsigned char>(p[1]) - '0';
+    if (p[0] != ',' || tens > 9)
+        return 0;
+    unsigned units = static_cast<unsigned char>(p[2]) - '0';
+    if (units > 9) {
+        p += 2;
+        return tens;
+    }
+    p += 3;
+    return tens * 10 + units;
+}
+
 // The common case, a sound draw line and its line end, in one pass over its bytes. Returns the bytes read,
 // or 0 to send the line to ParseDrawLine, which finds the reason (or reads the line after all). The pass
-// looks at most LongestDrawLine bytes ahead, so it runs only where that many remain.
+// looks at most LongestDrawLine bytes ahead, so it runs only where that many remain. The numbers are kept
+// apart from `draw` until all are read: a byte written there could be any byte read, for all the compiler
+// knows, and every value would be fetched again.
 std::size_t ReadSoundDrawLine(std::string_view text, std::string_view date, Draw& draw) {
     if (text.size() < LongestDrawLine || std::memcmp(text.data(), date.data(), IsoDateLength) != 0)
         return 0;
     const char* p = text.data() + IsoDateLength;
+    std::array<unsigned, NumbersPerDraw> numbers{};
     std::uint64_t seen = 0;
-    for (auto& number : draw.numbers) {
-        unsigned tens = static_cast<unsigned char>(p[1]) - '0';
-        if (p[0] != ',' || tens > 9)
+#pragma GCC unroll 5
+    for (unsigned& number : numbers) {
+        number = ReadNumberField(p);
+        std::uint64_t bit = std::uint64_t{1} << (number & 63);
+        if (number - LowestNumber > HighestNumber - LowestNumber || (seen & bit) != 0)
             return 0;
-        unsigned units = static_cast<unsigned char>(p[2]) - '0';
-        unsigned value = tens;
-        p += 2;
-        if (units <= 9) {
-            value = tens * 10 + units;
-            p += 1;
-        }
-        if (value < LowestNumber || value > HighestNumber || (seen >> value & 1) != 0)
-            return 0;
-        seen |= std::uint64_t{1} << value;
-        number = static_cast<std::uint8_t>(value);
+        seen |= bit;
     }
+    std::size_t length = static_cast<std::size_t>(p - text.data());
     if (p[0] == '\n')
-        return static_cast<std::size_t>(p + 1 - text.data());
-    if (p[0] == '\r' && p[1] == '\n')
-        return static_cast<std::size_t>(p + 2 - text.data());
-    return 0;
+        length += 1;
+    else if (p[0] == '\r' && p[1] == '\n')
+        length += 2;
+    else
+        return 0;
+    for (int i = 0; i < NumbersPerDraw; ++i)
+        draw.numbers[i] = static_cast<std::uint8_t>(numbers[i]);
+    return length;
 }
 
 // Checks one draw line against the draw the walk has reached; returns the reason when it does not hold it.
@@ -108,18 +123,26 @@ std::optional<std::string> ParseDrawLine(std::string_view line, const DrawDateWa
     return std::nullopt;
 }
 
-// Writes `number` (0..255) in decimal without leading zeros.
-char* WriteNumber(char* out, unsigned number) {
-    if (number >= 100) {
-        *out++ = static_cast<char>('0' + number / 100);
-        number %= 100;
-        *out++ = static_cast<char>('0' + number / 10);
-    } else if (number >= 10) {
-        *out++ = static_cast<char>('0' + number / 10);
+// The field of every number a byte can hold, ",N" to ",NNN", in four bytes, and its length: formatting a
+// number is then one copy of four bytes.
+struct NumberField {
+    std::array<char, 4> text{};
+    std::uint8_t length = 0;
+};
+
+constexpr std::array<NumberField, 256> NumberFields = [] {
+    std::array<NumberField, 256> fields{};
+    for (unsigned n = 0; n < fields.size(); ++n) {
+        NumberField& field = fields[n];
+        field.text[field.length++] = ',';
+        if (n >= 100)
+            field.text[field.length++] = static_cast<char>('0' + n / 100);
+        if (n >= 10)
+            field.text[field.length++] = static_cast<char>('0' + n / 10 % 10);
+        field.text[field.length++] = static_cast<char>('0' + n % 10);
     }
-    *out++ = static_cast<char>('0' + number % 10);
-    return out;
-}
+    return fields;
+}();
 
 // The text of a history in a buffer that nothing fills before the text is written into it.
 struct FormattedHistory {
@@ -128,6 +151,8 @@ struct FormattedHistory {
 };
 
 FormattedHistory FormatHistory(std::span<const Draw> archive) {
+    // Each number is written as four bytes however many it needs, so a line may take up to this many
+    // before the next one overwrites what it did not need.
     constexpr std::size_t WidestLine = IsoDateLength + NumbersPerDraw * 4 + 1;
     FormattedHistory text{
         std::make_unique_for_overwrite<char[]>(HistoryFileHeader.size() + 1 + archive.size() * WidestLine)};
@@ -136,9 +161,10 @@ FormattedHistory FormatHistory(std::span<const Draw> archive) {
     DrawDateWalk walk;
     for (const Draw& draw : archive) {
         out = std::copy_n(walk.isoText().data(), IsoDateLength, out);
+#pragma GCC unroll 5
         for (auto n : draw.numbers) {
-            *out++ = ',';
-            out = WriteNumber(out, n);
+            std::memcpy(out, NumberFields[n].text.data(), 4);
+            out += NumberFields[n].length;
         }
         *out++ = '\n';
         walk.next();
