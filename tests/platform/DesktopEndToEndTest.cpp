@@ -22,14 +22,17 @@ using namespace test_support;
 using platform::Bitmap;
 using platform::Point;
 
-// The headless screen after the same click.
-Bitmap headless_screen_after_click(int button) {
+// The headless screen at the start and, with a button, after a click on it.
+Bitmap headless_screen(std::optional<int> clicked_button = std::nullopt) {
     platform::HeadlessPresenter presenter;
     platform::WindowSystem system(presenter);
     DemoWindow& window = system.show(std::make_unique<DemoWindow>(system));
-    const Point center = window.button(button)->screen_center();
-    system.post_input(platform::InputEvent::mouse(platform::InputEventType::MouseDown, center.x, center.y));
-    system.post_input(platform::InputEvent::mouse(platform::InputEventType::MouseUp, center.x, center.y));
+    if (clicked_button) {
+        const Point center = window.button(*clicked_button)->screen_center();
+        system.post_input(
+            platform::InputEvent::mouse(platform::InputEventType::MouseDown, center.x, center.y));
+        system.post_input(platform::InputEvent::mouse(platform::InputEventType::MouseUp, center.x, center.y));
+    }
     system.process_pending();
     return system.screen();
 }
@@ -52,10 +55,14 @@ TEST(DesktopEndToEnd, AClickInARealWindowShowsWhatTheHeadlessFaceShows) {
     ASSERT_TRUE(demo.started());
     const std::string id = display.wait_for_window("^Platform Demo$", 20s);
     ASSERT_FALSE(id.empty()) << "no window appeared";
+    // A click before the window is mapped and drawn would land on the desktop behind it.
+    const std::optional<Bitmap> start = display.wait_for_picture(id, headless_screen(), 20s);
+    ASSERT_TRUE(start && pixels_differing(*start, headless_screen()) == 0)
+        << "the window never showed its start";
 
     ASSERT_TRUE(display.click(id, button_center(DemoWindow::id_Count)));
 
-    const Bitmap expected = headless_screen_after_click(DemoWindow::id_Count);
+    const Bitmap expected = headless_screen(DemoWindow::id_Count);
     const std::optional<Bitmap> shown = display.wait_for_picture(id, expected, 10s);
     ASSERT_TRUE(shown.has_value()) << "xwd gave no picture";
     const int differing = pixels_differing(*shown, expected);
