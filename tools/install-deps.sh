@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, only those missing; sudo when not root.
+# Installs the Debian packages the build, the tests and the commands of the README need, only those
+# missing; sudo when not root.
 set -euo pipefail
 
 packages=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libsdl2-dev libpng-dev
           libboost-math-dev nlohmann-json3-dev
           libx11-dev xvfb xauth xdotool x11-apps
-          desktop-file-utils appstream groff-base)
+          desktop-file-utils appstream groff-base python3)
 
 missing=()
 for p in "${packages[@]}"; do
