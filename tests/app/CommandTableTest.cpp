@@ -2,12 +2,15 @@
 // clicks and menu choices on the headless face.
 
 #include "CommandNumbers.h"
+#include "ScriptSteps.h"
 #include "ShellScript.h"
 #include "TAnalyzerApp.h"
 #include "TAnalyzerWindow.h"
 #include "TestWindows.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -41,7 +44,7 @@ TEST(CommandTable, MainWindowStartsIdle) {
 // Each case: a script, then the state its last `state` line must show.
 struct StateCase {
     const char* name;
-    const char* script;
+    std::string script;
     int windowState;
     int testedNumber;
     int drawsToTest;
@@ -51,32 +54,38 @@ struct StateCase {
 
 TEST(CommandTable, TransitionsAndSelections) {
     const StateCase cases[] = {
-        {"frequency opens", "button 1000\n", 1, 1, 1, false, "Frequency Analyzer"},
-        {"draws buttons", "button 1000\nbutton 720\n", 1, 1, 4, false, "Frequency Analyzer"},
-        {"exit returns", "button 1000\nbutton 721\nbutton 1013\n", 0, 1, 5, true,
+        {"frequency opens", Button(id_Frequency), 1, 1, 1, false, "Frequency Analyzer"},
+        {"draws buttons", Button(id_Frequency) + Button(id_Draws26), 1, 1, 4, false, "Frequency Analyzer"},
+        {"exit returns", Button(id_Frequency) + Button(id_Draws13) + Button(id_Exit), 0, 1, 5, true,
          "Tarnovelshire 'Pelk' Lottery Analyzer"},
-        {"reopening resets the draws", "button 1000\nbutton 721\nbutton 1013\nbutton 1000\n", 1, 1, 1, false,
+        {"reopening resets the draws",
+         Button(id_Frequency) + Button(id_Draws13) + Button(id_Exit) + Button(id_Frequency), 1, 1, 1, false,
          "Frequency Analyzer"},
-        {"number down wraps", "button 1001\nbutton 1015\n", 2, 35, 1, false, "Number Test"},
-        {"number up wraps", "button 1001\nbutton 1015\nbutton 1016\nbutton 1016\n", 2, 2, 1, false,
+        {"number down wraps", Button(id_Regression) + Button(id_NumberDown), 2, 35, 1, false, "Number Test"},
+        {"number up wraps",
+         Button(id_Regression) + Button(id_NumberDown) + Button(id_NumberUp) + Button(id_NumberUp), 2, 2, 1,
+         false, "Number Test"},
+        {"number menu", Button(id_Regression) + Menu(cm_Number1 + 16), 2, 17, 1, false, "Number Test"},
+        {"number kept across windows",
+         Button(id_Regression) + Menu(cm_Number1 + 6) + Button(id_Exit) + Button(id_Skipping), 9, 7, 1, false,
          "Number Test"},
-        {"number menu", "button 1001\nmenu 617\n", 2, 17, 1, false, "Number Test"},
-        {"number kept across windows", "button 1001\nmenu 607\nbutton 1013\nbutton 1008\n", 9, 7, 1, false,
-         "Number Test"},
-        {"draws to test menu", "button 1008\nmenu 106\n", 9, 1, 6, false, "Number Test"},
-        {"help leaves everything", "button 1000\nbutton 719\nmenu 109\nbutton 1\n", 1, 1, 3, false,
-         "Frequency Analyzer"},
-        {"view opens over its date window", "button 1004\nbutton 1020\n", 11, 1, 1, false, "View Test"},
-        {"view exit returns to the date window", "button 1004\nbutton 1020\nbutton 1017\n", 5, 1, 1, false,
-         "Date Test"},
-        {"date window exit after its view", "button 1004\nbutton 1020\nbutton 1017\nbutton 1013\n", 0, 1, 1,
-         true, "Tarnovelshire 'Pelk' Lottery Analyzer"},
-        {"entry view returns to state 7", "button 1006\nbutton 1020\nbutton 1017\n", 7, 1, 1, false,
-         "Date Test"},
+        {"draws to test menu", Button(id_Skipping) + Menu(cm_SinceFirst), 9, 1, 6, false, "Number Test"},
+        {"help leaves everything",
+         Button(id_Frequency) + Button(id_Draws52) + Menu(cm_HelpFrequency) + Button(platform::ButtonOk), 1,
+         1, 3, false, "Frequency Analyzer"},
+        {"view opens over its date window", Button(id_FrequencyChart) + Button(id_View), 11, 1, 1, false,
+         "View Test"},
+        {"view exit returns to the date window",
+         Button(id_FrequencyChart) + Button(id_View) + Button(id_ExitView), 5, 1, 1, false, "Date Test"},
+        {"date window exit after its view",
+         Button(id_FrequencyChart) + Button(id_View) + Button(id_ExitView) + Button(id_Exit), 0, 1, 1, true,
+         "Tarnovelshire 'Pelk' Lottery Analyzer"},
+        {"entry view returns to state 7", Button(id_EnterData) + Button(id_View) + Button(id_ExitView), 7, 1,
+         1, false, "Date Test"},
     };
     for (const StateCase& c : cases) {
         SCOPED_TRACE(c.name);
-        ScriptOutcome run = RunScript(std::string(c.script) + "state\n");
+        ScriptOutcome run = RunScript(c.script + "state\n");
         ASSERT_EQ(run.status, 0) << run.errors;
         ASSERT_FALSE(run.states.empty());
         const StateProbe& s = run.states.back();
@@ -92,17 +101,13 @@ TEST(CommandTable, TransitionsAndSelections) {
 // The analysis window is dragged down by its caption to uncover the main window's buttons, which are then
 // clicked on the screen: none of them may act while the window is open.
 TEST(CommandTable, MainWindowButtonsDoNothingWhileAWindowIsOpen) {
-    ScriptOutcome run =
-        RunScript("button 1000\n"
-                  "drag 320 10 320 400\n"
-                  "drag 125 316 125 316\n" // "Frequency Analyses"
-                  "drag 320 330 320 330\n" // "Exit Program"
-                  "drag 145 351 145 351\n" // "Regression Analyses"
-                  "state\n"
-                  "drag 320 395 320 5\n"
-                  "button 1013\n"
-                  "drag 125 316 125 316\n" // the same click opens the window once it is closed
-                  "state\n");
+    const std::string frequencyAnalyses = ClickOnScreen(125, 316);
+    const std::string exitProgram = ClickOnScreen(320, 330);
+    const std::string regressionAnalyses = ClickOnScreen(145, 351);
+    // The same click on "Frequency Analyses" opens the window once it is closed.
+    ScriptOutcome run = RunScript(Button(id_Frequency) + "drag 320 10 320 400\n" + frequencyAnalyses +
+                                  exitProgram + regressionAnalyses + "state\n" + "drag 320 395 320 5\n" +
+                                  Button(id_Exit) + frequencyAnalyses + "state\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     ASSERT_EQ(run.states.size(), 2u);
     EXPECT_EQ(run.states[1].selections.WindowState, 1);
@@ -111,19 +116,20 @@ TEST(CommandTable, MainWindowButtonsDoNothingWhileAWindowIsOpen) {
 }
 
 TEST(CommandTable, GrayedAndMissingMenuItemsStopTheScript) {
-    ScriptOutcome grayed = RunScript("button 1004\nbutton 1020\nbutton 1017\nbutton 1020\nmenu 301\n");
+    ScriptOutcome grayed = RunScript(Button(id_FrequencyChart) + Button(id_View) + Button(id_ExitView) +
+                                     Button(id_View) + Menu(cm_Back100));
     EXPECT_EQ(grayed.status, 1);
     EXPECT_NE(grayed.errors.find("script:5:"), std::string::npos) << grayed.errors;
 
-    ScriptOutcome missing = RunScript("button 1000\nmenu 12\n");
+    ScriptOutcome missing = RunScript(Button(id_Frequency) + Menu(cm_About));
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.errors.find("script:2:"), std::string::npos) << missing.errors;
 }
 
 TEST(CommandTable, DialogsOpenOverTheWindowWhoseMenuWasUsed) {
     ScriptOutcome run =
-        RunScript("menu 12\nstate\nbutton 1\nmenu 112\nstate\nkey Escape\nbutton 1000\nmenu 109\n"
-                  "state\n");
+        RunScript(Menu(cm_About) + "state\n" + Button(platform::ButtonOk) + Menu(cm_HelpOverdue) +
+                  "state\nkey Escape\n" + Button(id_Frequency) + Menu(cm_HelpFrequency) + "state\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     ASSERT_EQ(run.states.size(), 3u);
     EXPECT_EQ(run.states[0].dialog, "About ");
@@ -132,55 +138,54 @@ TEST(CommandTable, DialogsOpenOverTheWindowWhoseMenuWasUsed) {
     EXPECT_EQ(run.states[2].front, "Frequency Analyzer");
 }
 
+// Steps in a date window, each of which redraws its calendar at once.
 struct NavigationCase {
     const char* name;
-    const char* script;
+    int dateWindow; // the main window's button that opens it
+    std::string steps;
     int selectedDraw;
     int selectedRecent;
 };
 
 TEST(CommandTable, NavigationRedrawsTheCalendarAtOnce) {
     const NavigationCase cases[] = {
-        {"back at the first draw stays", "button 1004\nbutton 1021\n", 0, 208},
-        {"ahead one", "button 1004\nbutton 1022\n", 1, 208},
-        {"eight ahead", "button 1004\nbutton 1024\n", 8, 208},
-        {"eight back to the start", "button 1004\nbutton 1024\nbutton 1022\nbutton 1023\n", 1, 208},
-        {"last", "button 1004\nbutton 1026\n", 617, 208},
-        {"ahead at the last stays", "button 1004\nbutton 1026\nbutton 1022\n", 617, 208},
-        {"eight ahead stops at the last", "button 1004\nbutton 1026\nbutton 1021\nbutton 1024\n", 617, 208},
-        {"forward 1000", "button 1004\nmenu 404\n", 617, 208},
-        {"forward 500 then back 200", "button 1004\nmenu 403\nmenu 302\n", 300, 208},
-        {"back 1000", "button 1004\nmenu 403\nmenu 304\n", 0, 208},
-        {"first", "button 1004\nmenu 403\nbutton 1025\n", 0, 208},
-        {"entry: ahead to the next draw", "button 1006\nbutton 1022\n", 618, 209},
-        {"entry: no further than the next draw", "button 1006\nbutton 1022\nbutton 1022\n", 618, 209},
-        {"entry: eight back", "button 1006\nbutton 1023\n", 609, 200},
-        {"entry: eight ahead from 200 to 208", "button 1006\nbutton 1023\nbutton 1024\n", 617, 208},
-        {"entry: eight ahead from 201 to 209", "button 1006\nbutton 1023\nbutton 1022\nbutton 1024\n", 618,
+        {"back at the first draw stays", id_FrequencyChart, Button(id_BackOne), 0, 208},
+        {"ahead one", id_FrequencyChart, Button(id_AheadOne), 1, 208},
+        {"eight ahead", id_FrequencyChart, Button(id_AheadEight), 8, 208},
+        {"eight back to the start", id_FrequencyChart,
+         Button(id_AheadEight) + Button(id_AheadOne) + Button(id_BackEight), 1, 208},
+        {"last", id_FrequencyChart, Button(id_LastDraw), 617, 208},
+        {"ahead at the last stays", id_FrequencyChart, Button(id_LastDraw) + Button(id_AheadOne), 617, 208},
+        {"eight ahead stops at the last", id_FrequencyChart,
+         Button(id_LastDraw) + Button(id_BackOne) + Button(id_AheadEight), 617, 208},
+        {"forward 1000", id_FrequencyChart, Menu(cm_Forward1000), 617, 208},
+        {"forward 500 then back 200", id_FrequencyChart, Menu(cm_Forward500) + Menu(cm_Back200), 300, 208},
+        {"back 1000", id_FrequencyChart, Menu(cm_Forward500) + Menu(cm_Back1000), 0, 208},
+        {"first", id_FrequencyChart, Menu(cm_Forward500) + Button(id_FirstDraw), 0, 208},
+        {"entry: ahead to the next draw", id_EnterData, Button(id_AheadOne), 618, 209},
+        {"entry: no further than the next draw", id_EnterData, Button(id_AheadOne) + Button(id_AheadOne), 618,
          209},
-        {"entry: last", "button 1006\nbutton 1022\nbutton 1026\n", 617, 208},
+        {"entry: eight back", id_EnterData, Button(id_BackEight), 609, 200},
+        {"entry: eight ahead from 200 to 208", id_EnterData, Button(id_BackEight) + Button(id_AheadEight),
+         617, 208},
+        {"entry: eight ahead from 201 to 209", id_EnterData,
+         Button(id_BackEight) + Button(id_AheadOne) + Button(id_AheadEight), 618, 209},
+        {"entry: last", id_EnterData, Button(id_AheadOne) + Button(id_LastDraw), 617, 208},
     };
     for (const NavigationCase& c : cases) {
         SCOPED_TRACE(c.name);
-        TestRun run = RunScript(std::string(c.script) + "state\n");
+        TestRun run = RunScript(Button(c.dateWindow) + c.steps + "state\n");
         ASSERT_EQ(run.status, 0) << run.errors;
         const StateProbe& s = run.states.back();
         EXPECT_EQ(s.selections.SelectedDraw, c.selectedDraw);
         EXPECT_EQ(s.selections.SelectedRecent, c.selectedRecent);
-        int steps = 0;
-        for (const char* p = c.script; *p; ++p)
-            steps += std::string_view(p).starts_with("button 102") ||
-                     std::string_view(p).starts_with("menu 30") || std::string_view(p).starts_with("menu 40");
-        EXPECT_EQ(run.calendarRedraws, steps);
+        EXPECT_EQ(run.calendarRedraws, std::count(c.steps.begin(), c.steps.end(), '\n'));
     }
 }
 
 TEST(CommandTable, EntryWindowStepsBackToTheOldestRecentDraw) {
-    std::string script = "button 1006\n";
-    for (int i = 0; i < 26; ++i)
-        script += "button 1023\n";
-    ScriptOutcome run =
-        RunScript(script + "state\nbutton 1022\nbutton 1022\nbutton 1022\nbutton 1022\nbutton 1023\nstate\n");
+    ScriptOutcome run = RunScript(Button(id_EnterData) + Times(26, Button(id_BackEight)) + "state\n" +
+                                  Times(4, Button(id_AheadOne)) + Button(id_BackEight) + "state\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(run.states[0].selections.SelectedRecent, 1);
     EXPECT_EQ(run.states[0].selections.SelectedDraw, 410);
@@ -190,16 +195,13 @@ TEST(CommandTable, EntryWindowStepsBackToTheOldestRecentDraw) {
 // The view is dragged down by its caption to uncover the date window's buttons, which are then clicked
 // on the screen: neither its steps nor its Exit may act under the view.
 TEST(CommandTable, DateWindowIgnoresItsButtonsWhileItsViewIsOpen) {
-    TestRun run = RunScript("button 1004\nbutton 1020\n"
-                            "drag 320 10 320 479\n"
-                            "drag 80 370 80 370\n"   // "1 Draw Back"
-                            "drag 230 370 230 370\n" // "1 Draw Ahead"
-                            "drag 470 440 470 440\n" // "Exit"
-                            "state\n"
-                            "drag 320 475 320 6\n"
-                            "button 1017\n"
-                            "drag 230 370 230 370\n" // the same click acts once the view is gone
-                            "state\n");
+    const std::string oneDrawBack = ClickOnScreen(80, 370);
+    const std::string oneDrawAhead = ClickOnScreen(230, 370);
+    const std::string exit = ClickOnScreen(470, 440);
+    // The same click on "1 Draw Ahead" acts once the view is gone.
+    TestRun run = RunScript(Button(id_FrequencyChart) + Button(id_View) + "drag 320 10 320 479\n" +
+                            oneDrawBack + oneDrawAhead + exit + "state\n" + "drag 320 475 320 6\n" +
+                            Button(id_ExitView) + oneDrawAhead + "state\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(run.calendarRedraws, 1);
     EXPECT_EQ(run.states[1].selections.SelectedDraw, 1);

@@ -60,7 +60,8 @@ class DataEntry : public ::testing::Test {
 };
 
 TEST_F(DataEntry, IncompleteEntryIsNotSavedAndExitWithoutSavingDropsIt) {
-    ScriptOutcome run = Run(OpenOnLatestDraw + ClickOn(12) + Button(id_SaveData) + "state\n" + Button(id_ExitView) + "state\n");
+    ScriptOutcome run = Run(OpenOnLatestDraw + ClickOn(12) + Button(id_SaveData) + "state\n" +
+                            Button(id_ExitView) + "state\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     ASSERT_EQ(run.states.size(), 2u);
     EXPECT_EQ(run.states[0].selections.WindowState, 13);
@@ -132,9 +133,9 @@ TEST_F(DataEntry, SaveAppendsTheNextDrawAndTheHistoryGrowsOnFromTheFile) {
 
 TEST_F(DataEntry, RefusedSaveIsReportedAndKeepsTheWindowAndTheEntry) {
     write_file(m_file, "date,n1,n2,n3,n4,n5\n1991-03-28,2,3\n");
-    ScriptOutcome run =
-        Run(OpenOnLatestDraw + ClickOn(12) + ClickOn(13) + Button(id_SaveData) + "state\n" + Button(platform::ButtonOk) +
-            "state\n" + Button(id_SaveData) + "state\n" + Button(platform::ButtonOk) + Button(id_ExitView) + "state\n");
+    ScriptOutcome run = Run(OpenOnLatestDraw + ClickOn(12) + ClickOn(13) + Button(id_SaveData) + "state\n" +
+                            Button(platform::ButtonOk) + "state\n" + Button(id_SaveData) + "state\n" +
+                            Button(platform::ButtonOk) + Button(id_ExitView) + "state\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     ASSERT_EQ(run.states.size(), 4u);
     EXPECT_EQ(run.states[0].dialog, "Save New Data");
@@ -148,13 +149,14 @@ TEST_F(DataEntry, RefusedSaveIsReportedAndKeepsTheWindowAndTheEntry) {
     EXPECT_EQ(read_file(m_file), "date,n1,n2,n3,n4,n5\n1991-03-28,2,3\n");
 }
 
-// The box that tells why a save failed holds the entry window: its "Exit without Saving", clicked on the screen
-// beside the box, acts only once the box is answered.
+// The box that tells why a save failed holds the entry window: its "Exit without Saving", clicked on the
+// screen beside the box, acts only once the box is answered.
 TEST_F(DataEntry, TheBoxOfARefusedSaveHoldsTheWindowUntilAnswered) {
     write_file(m_file, "date,n1,n2,n3,n4,n5\n1991-03-28,2,3\n");
     const std::string exitWithoutSaving = ClickOnScreen(ClientLeft + 353 + 279 / 2, ClientTop + 356 + 80 / 2);
-    ScriptOutcome run = Run(OpenOnLatestDraw + ClickOn(12) + ClickOn(13) + Button(id_SaveData) + exitWithoutSaving +
-                            "state\n" + Button(platform::ButtonOk) + exitWithoutSaving + "state\n");
+    ScriptOutcome run =
+        Run(OpenOnLatestDraw + ClickOn(12) + ClickOn(13) + Button(id_SaveData) + exitWithoutSaving +
+            "state\n" + Button(platform::ButtonOk) + exitWithoutSaving + "state\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     ASSERT_EQ(run.states.size(), 2u);
     EXPECT_EQ(run.states[0].dialog, "Save New Data");

@@ -61,7 +61,8 @@ struct LimitCase {
 TEST(DateWindows, StepsStopAtTheEndsOfTheirRange) {
     const LimitCase cases[] = {
         {"chart: one ahead at the last draw", ChartDate + Button(id_AheadOne), 617, 208},
-        {"chart: eight ahead from 610", ChartDate + Times(7, Button(id_BackOne)) + Button(id_AheadEight), 617, 208},
+        {"chart: eight ahead from 610", ChartDate + Times(7, Button(id_BackOne)) + Button(id_AheadEight), 617,
+         208},
         {"chart: eight ahead from 609", ChartDate + Button(id_BackEight) + Button(id_AheadEight), 617, 208},
         {"archive: 100 forward from 518",
          ArchiveDate + Menu(cm_Forward500) + Times(18, Button(id_AheadOne)) + Menu(cm_Forward100), 617, 208},
@@ -69,20 +70,22 @@ TEST(DateWindows, StepsStopAtTheEndsOfTheirRange) {
          ArchiveDate + Menu(cm_Forward500) + Times(17, Button(id_AheadOne)) + Menu(cm_Forward100), 617, 208},
         {"chart: first draw", ChartDate + Button(id_FirstDraw), 0, 208},
         {"archive: one back at the first draw", ArchiveDate + Button(id_BackOne), 0, 208},
-        {"archive: eight back from 7", ArchiveDate + Times(7, Button(id_AheadOne)) + Button(id_BackEight), 0, 208},
-        {"archive: eight back from 9", ArchiveDate + Times(9, Button(id_AheadOne)) + Button(id_BackEight), 1, 208},
+        {"archive: eight back from 7", ArchiveDate + Times(7, Button(id_AheadOne)) + Button(id_BackEight), 0,
+         208},
+        {"archive: eight back from 9", ArchiveDate + Times(9, Button(id_AheadOne)) + Button(id_BackEight), 1,
+         208},
         {"archive: 200 back from 100", ArchiveDate + Menu(cm_Forward100) + Menu(cm_Back200), 0, 208},
         {"archive: 100 back from 100", ArchiveDate + Menu(cm_Forward100) + Menu(cm_Back100), 0, 208},
         {"archive: 1000 forward", ArchiveDate + Menu(cm_Forward1000), 617, 208},
         {"entry: one ahead of the next draw", EntryDate + Times(2, Button(id_AheadOne)), 618, 209},
-        {"entry: eight ahead from 202", EntryDate + Button(id_BackEight) + Times(2, Button(id_AheadOne)) +
-                                            Button(id_AheadEight),
-         618, 209},
+        {"entry: eight ahead from 202",
+         EntryDate + Button(id_BackEight) + Times(2, Button(id_AheadOne)) + Button(id_AheadEight), 618, 209},
         {"entry: eight back from 8", EntryDate + Times(25, Button(id_BackEight)), 417, 8},
         {"entry: eight back to the oldest recent draw", EntryDate + Times(26, Button(id_BackEight)), 410, 1},
         {"entry: one back at the oldest recent draw",
          EntryDate + Times(26, Button(id_BackEight)) + Button(id_BackOne), 410, 1},
-        {"entry: last draw from the next one", EntryDate + Button(id_AheadOne) + Button(id_LastDraw), 617, 208},
+        {"entry: last draw from the next one", EntryDate + Button(id_AheadOne) + Button(id_LastDraw), 617,
+         208},
     };
     for (const LimitCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -11,14 +11,15 @@
 namespace {
 
 // The centre of the main window's "Random Generator" button, away from the box in the middle of the screen.
-const std::string RandomGeneratorOnScreen = ClickOnScreen(ClientLeft + 319 + 229 / 2, ClientTop + 400 + 35 / 2);
+const std::string RandomGeneratorOnScreen =
+    ClickOnScreen(ClientLeft + 319 + 229 / 2, ClientTop + 400 + 35 / 2);
 
 TEST(HistoryFaultBox, HoldsTheMainWindowUntilAnswered) {
     const test_support::TempFolder folder("pelk-fault-box");
     const std::filesystem::path file = folder / "draws.csv";
     test_support::write_file(file, "date,n1,n2,n3,n4,n5\n1991-03-28,2,3\n");
-    ScriptOutcome run = RunShellScript("state\n" + RandomGeneratorOnScreen + "state\n" + Button(platform::ButtonOk) +
-                                           RandomGeneratorOnScreen + "state\n",
+    ScriptOutcome run = RunShellScript("state\n" + RandomGeneratorOnScreen + "state\n" +
+                                           Button(platform::ButtonOk) + RandomGeneratorOnScreen + "state\n",
                                        {}, file, FaultReport::MessageBox);
     ASSERT_EQ(run.status, 0) << run.errors;
     ASSERT_EQ(run.states.size(), 3u);

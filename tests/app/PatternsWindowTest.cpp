@@ -1,6 +1,7 @@
 // Clicks in the patterns window: which lines of the grid select which number, and that a click outside the
 // grid's bands changes nothing, then or at a later repaint.
 
+#include "ScriptSteps.h"
 #include "ShellScript.h"
 
 #include <gtest/gtest.h>
@@ -9,30 +10,30 @@ namespace {
 
 struct ClickCase {
     const char* name;
-    const char* clicks; // after the window has opened and a click at y 180 has indicated 17
+    std::string clicks; // after the window has opened and a click at y 180 has indicated 17
     int testedNumber;
     int lastClickY;
 };
 
 TEST(PatternsWindow, ClicksSelectTheNumberOfTheirRow) {
     const ClickCase cases[] = {
-        {"top line of the first band, above its marks", "click 300 34\n", 1, -1},
-        {"above the first row's marks", "click 8 36\n", 1, -1},
-        {"last line of the first band", "click 300 42\n", 1, -1},
-        {"first line of the second band", "click 300 43\n", 2, -1},
-        {"between two columns' marks", "click 10 343\n", 35, -1},
-        {"last line of the last band", "click 629 348\n", 35, -1},
-        {"above the grid", "click 300 33\n", 17, 33},
-        {"below the grid", "click 300 349\n", 17, 349},
-        {"above the grid, then covered by the help and repainted", "click 300 33\nmenu 114\nbutton 1\n", 17,
-         33},
-        {"below the grid, then covered by the help and repainted", "click 300 349\nmenu 114\nbutton 1\n", 17,
-         349},
+        {"top line of the first band, above its marks", Click(300, 34), 1, -1},
+        {"above the first row's marks", Click(8, 36), 1, -1},
+        {"last line of the first band", Click(300, 42), 1, -1},
+        {"first line of the second band", Click(300, 43), 2, -1},
+        {"between two columns' marks", Click(10, 343), 35, -1},
+        {"last line of the last band", Click(629, 348), 35, -1},
+        {"above the grid", Click(300, 33), 17, 33},
+        {"below the grid", Click(300, 349), 17, 349},
+        {"above the grid, then covered by the help and repainted",
+         Click(300, 33) + Menu(cm_HelpPatterns) + Button(platform::ButtonOk), 17, 33},
+        {"below the grid, then covered by the help and repainted",
+         Click(300, 349) + Menu(cm_HelpPatterns) + Button(platform::ButtonOk), 17, 349},
     };
     for (const ClickCase& c : cases) {
         SCOPED_TRACE(c.name);
         ScriptOutcome run =
-            RunShellScript(std::string("button 1005\nclick 100 180\nstate\n") + c.clicks + "state\n");
+            RunShellScript(Button(id_Patterns) + Click(100, 180) + "state\n" + c.clicks + "state\n");
         ASSERT_EQ(run.status, 0) << run.errors;
         ASSERT_EQ(run.states.size(), 2u);
         EXPECT_EQ(run.states[0].selections.TestedNumber, 17);
@@ -44,7 +45,7 @@ TEST(PatternsWindow, ClicksSelectTheNumberOfTheirRow) {
 }
 
 TEST(PatternsWindow, IndicatedNumberOutlivesTheWindow) {
-    ScriptOutcome run = RunShellScript("button 1005\nclick 100 250\nbutton 1013\nstate\n");
+    ScriptOutcome run = RunShellScript(Button(id_Patterns) + Click(100, 250) + Button(id_Exit) + "state\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     ASSERT_EQ(run.states.size(), 1u);
     EXPECT_EQ(run.states[0].selections.WindowState, 0);

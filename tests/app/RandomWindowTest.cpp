@@ -4,6 +4,7 @@
 #include "CommandNumbers.h"
 #include "GoldenPictures.h"
 #include "RandomSet.h"
+#include "ScriptSteps.h"
 #include "ShellScript.h"
 #include "TAnalyzerApp.h"
 #include "TRandomWindow.h"
@@ -58,16 +59,16 @@ RandomNumbers ShownSet(const StateProbe& probe) {
 TEST(RandomPictures, StartAndGenerated) {
     const struct {
         const char* name;
-        const char* script;
+        std::string script;
         void (*prepare)(TAnalyzerApp&);
     } cases[] = {
-        {"random-start", "button 1009\n", RegisterRandom},
-        {"random-generated", "button 1009\nbutton 1019\n", RegisterRandomLater},
+        {"random-start", Button(id_Random), RegisterRandom},
+        {"random-generated", Button(id_Random) + Button(id_Generate), RegisterRandomLater},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::string made = MadePicturePath(c.name);
-        ScriptOutcome run = RunShellScript(std::string(c.script) + "state\nshot " + made + "\n", c.prepare);
+        ScriptOutcome run = RunShellScript(c.script + "state\nshot " + made + "\n", c.prepare);
         ASSERT_EQ(run.status, 0) << run.errors;
         ASSERT_EQ(run.states.size(), 1u);
         EXPECT_EQ(run.states[0].selections.WindowState, 10);
@@ -80,7 +81,8 @@ TEST(RandomWindow, ShowsTheSetOfTheStartSortedAndKeepsIt) {
     const RandomNumbers drawn = GenerateRandomSet(StartSeed);
     ASSERT_FALSE(std::ranges::is_sorted(drawn)) << "the case needs a set drawn out of order";
 
-    ScriptOutcome run = RunShellScript("state\nbutton 1009\nstate\nbutton 1013\nstate\n", RegisterRandom);
+    ScriptOutcome run = RunShellScript(
+        "state\n" + Button(id_Random) + "state\n" + Button(id_Exit) + "state\n", RegisterRandom);
     ASSERT_EQ(run.status, 0) << run.errors;
     ASSERT_EQ(run.states.size(), 3u);
     EXPECT_EQ(ShownSet(run.states[0]), drawn);
@@ -94,7 +96,8 @@ TEST(RandomWindow, GenerateShowsTheNewSetSorted) {
     ASSERT_FALSE(std::ranges::is_sorted(drawn)) << "the case needs a set drawn out of order";
     ASSERT_NE(Sorted(drawn), Sorted(GenerateRandomSet(StartSeed)));
 
-    ScriptOutcome run = RunShellScript("button 1009\nbutton 1019\nstate\n", RegisterRandomLater);
+    ScriptOutcome run =
+        RunShellScript(Button(id_Random) + Button(id_Generate) + "state\n", RegisterRandomLater);
     ASSERT_EQ(run.status, 0) << run.errors;
     ASSERT_EQ(run.states.size(), 1u);
     EXPECT_EQ(ShownSet(run.states[0]), Sorted(drawn));

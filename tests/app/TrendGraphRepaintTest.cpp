@@ -13,8 +13,8 @@ namespace {
 // Number 34 from draw 127 runs down past the bottom of ChartArea, the part a new tested number repaints.
 // Choosing 35 after the graph of 34 was drawn in full must give the picture of the graph opened on 35.
 TEST(TrendGraphRepaint, ANewNumberLeavesNoPieceOfTheOldLine) {
-    const std::string toDraw127 =
-        Button(id_Archives) + Menu(cm_Forward100) + Times(3, Button(id_AheadEight)) + Times(3, Button(id_AheadOne));
+    const std::string toDraw127 = Button(id_Archives) + Menu(cm_Forward100) +
+                                  Times(3, Button(id_AheadEight)) + Times(3, Button(id_AheadOne));
     const std::string reopened = Button(id_ExitView) + Button(id_View);
     std::string repainted = MadePicturePath("trend-graph-34-then-35");
     std::string opened = MadePicturePath("trend-graph-35");

@@ -81,21 +81,34 @@ std::vector<PictureCase> Pictures() {
         // Back to 208 after 13: the chart is the same, only the focus has moved to the clicked button.
         {"frequency-208-after-13", Button(id_Frequency) + Button(id_Draws13) + Button(id_Draws208)},
 
-        {"regression-1", regression, Take::Shot, Harness::ProgramWindows,
+        {"regression-1",
+         regression,
+         Take::Shot,
+         Harness::ProgramWindows,
          {R"("window_state":2,"tested_number":1,)", R"("front":"Regression Analyzer")"}},
         // Number 3 is not among the last 13 draws.
-        {"regression-3", regression + Menu(cm_Number1 + 2), Take::Shot, Harness::ProgramWindows,
+        {"regression-3",
+         regression + Menu(cm_Number1 + 2),
+         Take::Shot,
+         Harness::ProgramWindows,
          {R"("window_state":2,"tested_number":3,)", R"("front":"Regression Analyzer")"}},
-        // Number 6's 13-draw line is flat; reached by Number UP, each step repainting the chart over the last.
-        {"regression-6", regression + Menu(cm_Number1 + 2) + Times(3, Button(id_NumberUp)), Take::Shot,
-         Harness::ProgramWindows, {R"("window_state":2,"tested_number":6,)", R"("front":"Regression Analyzer")"}},
+        // Number 6's 13-draw line is flat; reached by Number UP, each step repainting the chart over the
+        // last.
+        {"regression-6",
+         regression + Menu(cm_Number1 + 2) + Times(3, Button(id_NumberUp)),
+         Take::Shot,
+         Harness::ProgramWindows,
+         {R"("window_state":2,"tested_number":6,)", R"("front":"Regression Analyzer")"}},
 
         // Number 1 with its 25 draws out of 208.
         {"conjunction-1-208", Button(id_Conjunction)},
         // Number 7 drawn once in 13 draws, in the latest draw: four bars of one count, "Time".
         {"conjunction-7-13", Button(id_Conjunction) + Click(160, 200) + Button(id_Draws13)},
 
-        {"overdue", Button(id_Overdue), Take::Shot, Harness::ProgramWindows,
+        {"overdue",
+         Button(id_Overdue),
+         Take::Shot,
+         Harness::ProgramWindows,
          {R"("window_state":4,)", R"("front":"'OVERDUE' Chart")"}},
 
         {"patterns-1", patterns},
@@ -121,16 +134,18 @@ std::vector<PictureCase> Pictures() {
         {"archive-date-ahead-one-1", archiveDate + Button(id_AheadOne)},
         {"archive-date-forward-500-500", archiveDate + Menu(cm_Forward500)},
         // Painted afresh where the closed view uncovers it: the same calendar as drawn over March.
-        {"archive-date-after-view-1", archiveDate + Button(id_AheadOne) + Button(id_View) + Button(id_ExitView)},
+        {"archive-date-after-view-1",
+         archiveDate + Button(id_AheadOne) + Button(id_View) + Button(id_ExitView)},
         {"entry-date-617", entryDate},
         {"entry-date-next-draw-618", entryDate + Button(id_AheadOne)},
 
         {"frequency-chart-617", chartDate + Button(id_View)},
-        {"frequency-chart-6",
-         chartDate + Menu(cm_Forward1000) + Button(id_FirstDraw) + Times(6, Button(id_AheadOne)) + Button(id_View)},
+        {"frequency-chart-6", chartDate + Menu(cm_Forward1000) + Button(id_FirstDraw) +
+                                  Times(6, Button(id_AheadOne)) + Button(id_View)},
 
         {"trend-graph-0-number-1", archiveDate + Button(id_View)},
-        {"trend-graph-617-number-7", archiveDate + Button(id_LastDraw) + Button(id_View) + Menu(cm_Number1 + 6)},
+        {"trend-graph-617-number-7",
+         archiveDate + Button(id_LastDraw) + Button(id_View) + Menu(cm_Number1 + 6)},
 
         {"entry-next-draw", OpenOnNextDraw},
         {"entry-next-draw-five-numbers", OpenOnNextDraw + FiveNumbersOfTheNextDraw()},
@@ -138,8 +153,8 @@ std::vector<PictureCase> Pictures() {
         {"entry-latest-draw-12-deselected", OpenOnLatestDraw + ClickOn(12)},
         // After the next draw is saved, the entry date window shows it as the latest draw, and one step ahead
         // is an empty next draw again.
-        {"entry-date-after-saving", OpenOnNextDraw + FiveNumbersOfTheNextDraw() + Button(id_SaveData), Take::Shot,
-         Harness::OwnHistoryFile},
+        {"entry-date-after-saving", OpenOnNextDraw + FiveNumbersOfTheNextDraw() + Button(id_SaveData),
+         Take::Shot, Harness::OwnHistoryFile},
         {"entry-date-next-after-saving",
          OpenOnNextDraw + FiveNumbersOfTheNextDraw() + Button(id_SaveData) + Button(id_AheadOne), Take::Shot,
          Harness::OwnHistoryFile},
@@ -171,8 +186,9 @@ TEST_P(WindowPictures, MatchTheirGolden) {
 // The golden's name, and a count where it stands again.
 std::string CaseName(const testing::TestParamInfo<PictureCase>& info) {
     const std::vector<PictureCase> cases = Pictures();
-    const auto earlier = std::count_if(cases.begin(), cases.begin() + static_cast<long>(info.index),
-                                       [&](const PictureCase& c) { return std::string(c.golden) == info.param.golden; });
+    const auto earlier =
+        std::count_if(cases.begin(), cases.begin() + static_cast<long>(info.index),
+                      [&](const PictureCase& c) { return std::string(c.golden) == info.param.golden; });
     std::string name = info.param.golden;
     std::replace(name.begin(), name.end(), '-', '_');
     return earlier == 0 ? name : name + "_again" + (earlier > 1 ? std::to_string(earlier) : "");

@@ -107,8 +107,9 @@ std::string SparseConjunctionText(int chosen, int selection) {
     const ConjunctionCounts result = ComputeConjunctionCounts(Store(), chosen, selection);
     const CountChartScale chart = ComputeCountChartScale(result.counts, chosen, 317);
     const std::string tally = TallyText(result.counts);
-    return "drawn " + std::to_string(result.drawn) + "; counts " + (tally.empty() ? "none" : tally) + "; max " +
-           std::to_string(chart.max) + ", min " + std::to_string(chart.min) + ", " + ScaleText(chart);
+    return "drawn " + std::to_string(result.drawn) + "; counts " + (tally.empty() ? "none" : tally) +
+           "; max " + std::to_string(chart.max) + ", min " + std::to_string(chart.min) + ", " +
+           ScaleText(chart);
 }
 
 // A row of the regression chart: its texts as the chart writes them, quoted to show their blanks, and its
@@ -234,8 +235,10 @@ TEST(BuiltinHistory, ShowsEveryFigureOfTheStoreAndTheAnalyses) {
              return std::to_string(store.DrawCount() - int(seen.size()));
          }},
 
-        {"frequency, 208 draws", "most 42: 6; fewest 19: 25; scale 14, step 2", [] { return FrequencyText(1); }},
-        {"frequency, 104 draws", "most 26: 6; fewest 9: 9 10; scale 19, step 1", [] { return FrequencyText(2); }},
+        {"frequency, 208 draws", "most 42: 6; fewest 19: 25; scale 14, step 2",
+         [] { return FrequencyText(1); }},
+        {"frequency, 104 draws", "most 26: 6; fewest 9: 9 10; scale 19, step 1",
+         [] { return FrequencyText(2); }},
         {"frequency, 13 draws", "most 5: 1 31; fewest 0: 3 18 25; scale 66, step 1",
          [] { return FrequencyText(5); }},
 
@@ -267,8 +270,9 @@ TEST(BuiltinHistory, ShowsEveryFigureOfTheStoreAndTheAnalyses) {
          "drawn 4; line (594,161) to (629,161)",
          [] {
              const RegressionRow row = ComputeRegression(Store(), 6, 5);
-             return "drawn " + std::to_string(row.drawings) + "; line " + PointText(row.lineLeft.x, row.lineLeft.y) +
-                    " to " + PointText(row.lineRight.x, row.lineRight.y);
+             return "drawn " + std::to_string(row.drawings) + "; line " +
+                    PointText(row.lineLeft.x, row.lineLeft.y) + " to " +
+                    PointText(row.lineRight.x, row.lineRight.y);
          }},
 
         {"conjunction of number 1, 208 draws", "drawn 25; most 6: 12; fewest 0: 18; scale 52, step 1",
@@ -276,11 +280,13 @@ TEST(BuiltinHistory, ShowsEveryFigureOfTheStoreAndTheAnalyses) {
         {"conjunction of number 7, 13 draws: only the latest draw",
          "drawn 1; counts 11:1 12:1 21:1 31:1; max 1, min 0, scale 317, step 1",
          [] { return SparseConjunctionText(7, 5); }},
-        {"conjunction of number 3, 13 draws: not drawn", "drawn 0; counts none; max 1, min 0, scale 317, step 1",
-         [] { return SparseConjunctionText(3, 5); }},
+        {"conjunction of number 3, 13 draws: not drawn",
+         "drawn 0; counts none; max 1, min 0, scale 317, step 1", [] { return SparseConjunctionText(3, 5); }},
 
         {"overdue chart", "scale 77; rated 0: 6; coldest 25; heights 6:0 9:288 25:324 31:48",
-         [] { return OverdueText({6, 9, 25, 31}); }},
+         [] {
+             return OverdueText({6, 9, 25, 31});
+         }},
 
         {"skip spans of the draws-to-test selections", "208 104 52 26 13 617",
          [&] {
@@ -289,8 +295,8 @@ TEST(BuiltinHistory, ShowsEveryFigureOfTheStoreAndTheAnalyses) {
                  spans.push_back(std::to_string(SkipSpan(store, s)));
              return Join(spans);
          }},
-        {"skips of number 1, past 208 draws", "0:4 1:5 2:2 3:2 4:1 6:3 7:2 12:1 14:1 19:1 20:1 21:1 24:1 27:1",
-         [] { return SkipText(1, 1); }},
+        {"skips of number 1, past 208 draws",
+         "0:4 1:5 2:2 3:2 4:1 6:3 7:2 12:1 14:1 19:1 20:1 21:1 24:1 27:1", [] { return SkipText(1, 1); }},
         {"skips of number 25, past 13 draws: only its open run", "15:1", [] { return SkipText(25, 5); }},
 
         {"frequency chart counts up to draw 0", "2:1 3:1 8:1 10:1 27:1",
@@ -300,14 +306,17 @@ TEST(BuiltinHistory, ShowsEveryFigureOfTheStoreAndTheAnalyses) {
         {"frequency chart up to draw 0: its one tick at the top", "331",
          [] {
              return std::to_string(
-                 ComputeScaleTicks(ComputeFrequencyChartScale(ComputeArchiveCounts(Store(), 0))).at(0).height);
+                 ComputeScaleTicks(ComputeFrequencyChartScale(ComputeArchiveCounts(Store(), 0)))
+                     .at(0)
+                     .height);
          }},
         {"frequency chart up to draw 1", "most 1; fewest 0; scale 331.00, step 1; ticks [1]",
          [] { return FrequencyChartText(1, false); }},
         {"frequency chart up to draw 6", "most 3; fewest 0; scale 110.33, step 1; ticks [1] [2] [3]",
          [] { return FrequencyChartText(6, false); }},
         {"frequency chart up to draw 617",
-         "most 106: 15; fewest 69: 34; scale 8.95, step 2; ticks [70] 71 [72] 73 [74] 75 [76] 77 [78] 79 [80] 81 "
+         "most 106: 15; fewest 69: 34; scale 8.95, step 2; ticks [70] 71 [72] 73 [74] 75 [76] 77 [78] 79 "
+         "[80] 81 "
          "[82] 83 [84] 85 [86] 87 [88] 89 [90] 91 [92] 93 [94] 95 [96] 97 [98] 99 [100] 101 [102] 103 [104] "
          "105 [106]",
          [] { return FrequencyChartText(617, true); }},

@@ -23,11 +23,11 @@ using nlohmann::json;
 std::vector<json> StatesOf(const std::string& script, const std::string& arguments = "") {
     const test_support::TempFolder folder("pelk-state");
     test_support::write_file(folder / "script", script);
-    const test_support::ProcessRun run = test_support::run_shell(
-        test_support::shell_quoted(PELK_ANALYZER) + " --headless --script " +
-        test_support::shell_quoted((folder / "script").string()) + " --data " +
-        test_support::shell_quoted((folder / "none.csv").string()) + " --time-of-day 12:00:00.00 " + arguments +
-        " 2>&1");
+    const test_support::ProcessRun run =
+        test_support::run_shell(test_support::shell_quoted(PELK_ANALYZER) + " --headless --script " +
+                                test_support::shell_quoted((folder / "script").string()) + " --data " +
+                                test_support::shell_quoted((folder / "none.csv").string()) +
+                                " --time-of-day 12:00:00.00 " + arguments + " 2>&1");
     EXPECT_EQ(run.status, 0) << run.output;
     std::vector<json> states;
     std::istringstream lines(run.output);
