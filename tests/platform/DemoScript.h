@@ -1,6 +1,8 @@
 #pragma once
 
 #include "DemoRun.h"
+#include "DemoWindow.h"
+#include "Dialog.h"
 
 #include <filesystem>
 #include <sstream>
@@ -21,4 +23,13 @@ inline DemoOutcome run_demo_script(const std::string& script, const std::filesys
     outcome.out = out.str();
     outcome.errors = errors.str();
     return outcome;
+}
+
+// Script lines naming the demo's push buttons and menu commands by their constants.
+inline std::string button_line(int id) {
+    return "button " + std::to_string(id) + "\n";
+}
+
+inline std::string menu_line(int command) {
+    return "menu " + std::to_string(command) + "\n";
 }

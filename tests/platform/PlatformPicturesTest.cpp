@@ -34,7 +34,7 @@ std::string compare_with_golden(const fs::path& made_file, const std::string& na
 
 struct PictureCase {
     const char* name;
-    const char* script; // the steps before the picture
+    std::string script; // the steps before the picture
     const char* take;   // "screen", or "shot" for the front window's client area
 };
 
@@ -50,18 +50,20 @@ TEST_P(PlatformPictures, EqualTheGoldenPicture) {
 
 INSTANTIATE_TEST_SUITE_P(
     Demo, PlatformPictures,
-    testing::Values(PictureCase{"demo-main", "", "screen"},
-                    PictureCase{"demo-client-after-counts", "button 101\nbutton 101\n", "shot"},
-                    PictureCase{"demo-menu-nested-grayed", "key Alt\nkey Down\nkey Up\nkey Return\n",
-                                "screen"},
-                    PictureCase{"demo-menu-bar-highlight", "key F10\nkey Right\n", "screen"},
-                    PictureCase{"demo-menu-help-at-right", "key Alt\nkey Right\nkey Down\n", "screen"},
-                    PictureCase{"demo-system-menu", "click 5 -30\n", "screen"},
-                    PictureCase{"demo-dialog", "menu 201\n", "screen"},
-                    PictureCase{"demo-dialog-client", "menu 201\n", "shot"},
-                    PictureCase{"demo-message-box", "menu 202\n", "screen"},
-                    PictureCase{"demo-question-focus-on-no", "menu 203\nkey Tab\n", "screen"},
-                    PictureCase{"demo-owned-window-moved", "button 103\ndrag 320 10 420 110\n", "screen"}),
+    testing::Values(
+        PictureCase{"demo-main", "", "screen"},
+        PictureCase{"demo-client-after-counts",
+                    button_line(DemoWindow::id_Count) + button_line(DemoWindow::id_Count), "shot"},
+        PictureCase{"demo-menu-nested-grayed", "key Alt\nkey Down\nkey Up\nkey Return\n", "screen"},
+        PictureCase{"demo-menu-bar-highlight", "key F10\nkey Right\n", "screen"},
+        PictureCase{"demo-menu-help-at-right", "key Alt\nkey Right\nkey Down\n", "screen"},
+        PictureCase{"demo-system-menu", "click 5 -30\n", "screen"},
+        PictureCase{"demo-dialog", menu_line(DemoWindow::cm_Dialog), "screen"},
+        PictureCase{"demo-dialog-client", menu_line(DemoWindow::cm_Dialog), "shot"},
+        PictureCase{"demo-message-box", menu_line(DemoWindow::cm_Message), "screen"},
+        PictureCase{"demo-question-focus-on-no", menu_line(DemoWindow::cm_Question) + "key Tab\n", "screen"},
+        PictureCase{"demo-owned-window-moved", button_line(DemoWindow::id_Second) + "drag 320 10 420 110\n",
+                    "screen"}),
     [](const testing::TestParamInfo<PictureCase>& info) {
         std::string name = info.param.name;
         std::erase(name, '-');

@@ -10,8 +10,8 @@ namespace {
 
 struct ErrorCase {
     const char* name;
-    const char* script;
-    const char* error;
+    std::string script;
+    std::string error;
 };
 
 class ScriptErrors : public testing::TestWithParam<ErrorCase> {};
@@ -27,17 +27,22 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ScriptErrors,
     testing::Values(
         ErrorCase{"UnknownCommand", "bogus\nstate\n", "script:1: unknown command 'bogus'"},
-        ErrorCase{"LinesCountCommentsAndBlanks", "# a comment\n\n  \nbutton 101\nclick 1\nstate\n",
+        ErrorCase{"LinesCountCommentsAndBlanks",
+                  "# a comment\n\n  \n" + button_line(DemoWindow::id_Count) + "click 1\nstate\n",
                   "script:5: click takes two numbers"},
         ErrorCase{"NotANumber", "button 10x\nstate\n", "script:1: '10x' is not a number"},
         ErrorCase{"TooManyNumbers", "button 101 102\nstate\n", "script:1: button takes one number"},
         ErrorCase{"NoSuchButton", "button 999\nstate\n", "script:1: no button 999 in the front window"},
-        ErrorCase{"ButtonOfAWindowBehind", "menu 201\nbutton 101\nstate\n",
-                  "script:2: no button 101 in the front window"},
-        ErrorCase{"GrayedMenuItem", "menu 204\nstate\n", "script:1: menu item 204 is grayed"},
+        ErrorCase{"ButtonOfAWindowBehind",
+                  menu_line(DemoWindow::cm_Dialog) + button_line(DemoWindow::id_Count) + "state\n",
+                  "script:2: no button " + std::to_string(DemoWindow::id_Count) + " in the front window"},
+        ErrorCase{"GrayedMenuItem", menu_line(DemoWindow::cm_Grayed) + "state\n",
+                  "script:1: menu item " + std::to_string(DemoWindow::cm_Grayed) + " is grayed"},
         ErrorCase{"MissingMenuItem", "menu 999\nstate\n", "script:1: no menu item 999 in the front window"},
-        ErrorCase{"DialogHasNoMenu", "menu 201\nmenu 202\nstate\n",
-                  "script:2: no menu item 202 in the front window"},
+        ErrorCase{"DialogHasNoMenu",
+                  menu_line(DemoWindow::cm_Dialog) + menu_line(DemoWindow::cm_Message) + "state\n",
+                  "script:2: no menu item " + std::to_string(DemoWindow::cm_Message) +
+                      " in the front window"},
         ErrorCase{"UnknownKey", "key Shift\nstate\n", "script:1: unknown key 'Shift'"},
         ErrorCase{"ClickOffTheScreen", "click 700 10\nstate\n", "script:1: 700 10 is outside the screen"},
         ErrorCase{"DragOffTheScreen", "drag 10 10 10 480\nstate\n", "script:1: 10 480 is outside the screen"},
@@ -46,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });
 
 TEST(Script, EndsWithStatusZeroAfterPrintingEachState) {
-    const DemoOutcome run = run_demo_script("state\nbutton 101\nstate\n");
+    const DemoOutcome run = run_demo_script("state\n" + button_line(DemoWindow::id_Count) + "state\n");
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(run.out, "{\"front\":\"Platform Demo\",\"dialog\":null,\"count\":0,\"answer\":0}\n"
                        "{\"front\":\"Platform Demo\",\"dialog\":null,\"count\":1,\"answer\":0}\n");
@@ -95,7 +100,7 @@ TEST(Script, AShotFileThatCannotBeWrittenIsAnError) {
 
 struct StateCase {
     const char* name;
-    const char* script;
+    std::string script;
     const char* state; // the last state line
 };
 
@@ -114,8 +119,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ScriptSteps,
     testing::Values(
         // Menus, by the script's menu command and by the keyboard.
-        StateCase{"MenuOpensNestedPopUps", "menu 206\nmenu 206\n", STATE("\"Platform Demo\"", "null", 2, 0)},
-        StateCase{"EnabledItemCanBeChosen", "menu 205\nmenu 204\n", STATE("\"Platform Demo\"", "null", 1, 0)},
+        StateCase{"MenuOpensNestedPopUps", menu_line(DemoWindow::cm_Count) + menu_line(DemoWindow::cm_Count),
+                  STATE("\"Platform Demo\"", "null", 2, 0)},
+        StateCase{"EnabledItemCanBeChosen",
+                  menu_line(DemoWindow::cm_ToggleGrayed) + menu_line(DemoWindow::cm_Grayed),
+                  STATE("\"Platform Demo\"", "null", 1, 0)},
         StateCase{"AltArrowsAndReturn",
                   "key Alt\nkey Down\nkey Up\nkey Return\nkey Down\nkey Down\nkey Return\n",
                   STATE("\"Platform Demo\"", "null", 1, 0)},
@@ -133,61 +141,78 @@ INSTANTIATE_TEST_SUITE_P(
         StateCase{"AClickElsewhereClosesTheMenu", "key Alt\nkey Down\nclick 300 300\nkey Return\n",
                   STATE("\"Platform Demo\"", "null", 0, 0)},
         // The menu command works whatever menu is open, as a click on the item would.
-        StateCase{"MenuWithItsPopUpOpen", "click 20 -10\nmenu 206\n",
+        StateCase{"MenuWithItsPopUpOpen", "click 20 -10\n" + menu_line(DemoWindow::cm_Count),
                   STATE("\"Platform Demo\"", "null", 1, 0)},
-        StateCase{"MenuWithAnotherPopUpOpen", "click 610 -10\nmenu 206\n",
+        StateCase{"MenuWithAnotherPopUpOpen", "click 610 -10\n" + menu_line(DemoWindow::cm_Count),
                   STATE("\"Platform Demo\"", "null", 1, 0)},
-        StateCase{"MenuWithANestedPopUpOpen", "key F10\nkey Down\nkey Up\nkey Right\nmenu 206\n",
+        StateCase{"MenuWithANestedPopUpOpen",
+                  "key F10\nkey Down\nkey Up\nkey Right\n" + menu_line(DemoWindow::cm_Count),
                   STATE("\"Platform Demo\"", "null", 1, 0)},
-        StateCase{"MenuWithTheSystemMenuOpen", "click 5 -30\nmenu 206\n",
+        StateCase{"MenuWithTheSystemMenuOpen", "click 5 -30\n" + menu_line(DemoWindow::cm_Count),
                   STATE("\"Platform Demo\"", "null", 1, 0)},
-        StateCase{"MenuWithTheBarHighlighted", "key Alt\nmenu 206\n",
+        StateCase{"MenuWithTheBarHighlighted", "key Alt\n" + menu_line(DemoWindow::cm_Count),
                   STATE("\"Platform Demo\"", "null", 1, 0)},
-        StateCase{"MenuOpeningADialogWithAPopUpOpen", "click 20 -10\nmenu 201\n",
+        StateCase{"MenuOpeningADialogWithAPopUpOpen", "click 20 -10\n" + menu_line(DemoWindow::cm_Dialog),
                   STATE("\"Demo Dialog\"", "\"Demo Dialog\"", 0, 0)},
         // Dialogs and message boxes.
-        StateCase{"DialogStaysOpen", "menu 201\n", STATE("\"Demo Dialog\"", "\"Demo Dialog\"", 0, 0)},
-        StateCase{"DialogEndsWithOk", "menu 201\nbutton 1\n", STATE("\"Platform Demo\"", "null", 0, 0)},
-        StateCase{"DialogEndsWithReturn", "menu 201\nkey Return\n", STATE("\"Platform Demo\"", "null", 0, 0)},
-        StateCase{"DialogEndsWithEscape", "menu 201\nkey Escape\n", STATE("\"Platform Demo\"", "null", 0, 0)},
-        StateCase{"DialogEndsWithAltF4", "menu 201\nkey Alt+F4\n", STATE("\"Platform Demo\"", "null", 0, 0)},
-        StateCase{"DialogClosedFromItsSystemMenu", "menu 201\nclick -2 -10\nkey Down\nkey Return\n",
-                  STATE("\"Platform Demo\"", "null", 0, 0)},
-        StateCase{"ButtonOpensTheDialogByAPostedCommand", "button 102\n",
+        StateCase{"DialogStaysOpen", menu_line(DemoWindow::cm_Dialog),
                   STATE("\"Demo Dialog\"", "\"Demo Dialog\"", 0, 0)},
-        StateCase{"QuestionAnsweredYes", "menu 203\nbutton 6\n", STATE("\"Platform Demo\"", "null", 0, 6)},
-        StateCase{"QuestionAnsweredNo", "menu 203\nbutton 7\n", STATE("\"Platform Demo\"", "null", 0, 7)},
-        StateCase{"ReturnPressesTheFocusedButton", "menu 203\nkey Tab\nkey Return\n",
-                  STATE("\"Platform Demo\"", "null", 0, 7)},
-        StateCase{"SpacePressesTheFocusedButton", "menu 203\nkey Tab\nkey Tab\nkey Space\n",
+        StateCase{"DialogEndsWithOk", menu_line(DemoWindow::cm_Dialog) + button_line(platform::ButtonOk),
+                  STATE("\"Platform Demo\"", "null", 0, 0)},
+        StateCase{"DialogEndsWithReturn", menu_line(DemoWindow::cm_Dialog) + "key Return\n",
+                  STATE("\"Platform Demo\"", "null", 0, 0)},
+        StateCase{"DialogEndsWithEscape", menu_line(DemoWindow::cm_Dialog) + "key Escape\n",
+                  STATE("\"Platform Demo\"", "null", 0, 0)},
+        StateCase{"DialogEndsWithAltF4", menu_line(DemoWindow::cm_Dialog) + "key Alt+F4\n",
+                  STATE("\"Platform Demo\"", "null", 0, 0)},
+        StateCase{"DialogClosedFromItsSystemMenu",
+                  menu_line(DemoWindow::cm_Dialog) + "click -2 -10\nkey Down\nkey Return\n",
+                  STATE("\"Platform Demo\"", "null", 0, 0)},
+        StateCase{"ButtonOpensTheDialogByAPostedCommand", button_line(DemoWindow::id_Dialog),
+                  STATE("\"Demo Dialog\"", "\"Demo Dialog\"", 0, 0)},
+        StateCase{"QuestionAnsweredYes",
+                  menu_line(DemoWindow::cm_Question) + button_line(platform::ButtonYes),
                   STATE("\"Platform Demo\"", "null", 0, 6)},
-        StateCase{"EscapeCancelsTheQuestion", "menu 203\nkey Escape\n",
+        StateCase{"QuestionAnsweredNo", menu_line(DemoWindow::cm_Question) + button_line(platform::ButtonNo),
+                  STATE("\"Platform Demo\"", "null", 0, 7)},
+        StateCase{"ReturnPressesTheFocusedButton",
+                  menu_line(DemoWindow::cm_Question) + "key Tab\nkey Return\n",
+                  STATE("\"Platform Demo\"", "null", 0, 7)},
+        StateCase{"SpacePressesTheFocusedButton",
+                  menu_line(DemoWindow::cm_Question) + "key Tab\nkey Tab\nkey Space\n",
+                  STATE("\"Platform Demo\"", "null", 0, 6)},
+        StateCase{"EscapeCancelsTheQuestion", menu_line(DemoWindow::cm_Question) + "key Escape\n",
                   STATE("\"Platform Demo\"", "null", 0, 2)},
         // Windows, buttons and the keyboard.
         StateCase{"TabAndSpaceClickAButton", "key Tab\nkey Space\nkey Space\n",
                   STATE("\"Platform Demo\"", "null", 2, 0)},
         StateCase{"ShiftTabStepsBack", "key Tab\nkey Tab\nkey Shift+Tab\nkey Space\n",
                   STATE("\"Platform Demo\"", "null", 1, 0)},
-        StateCase{"ShiftTabInAMessageBox", "menu 203\nkey Shift+Tab\nkey Return\n",
+        StateCase{"ShiftTabInAMessageBox", menu_line(DemoWindow::cm_Question) + "key Shift+Tab\nkey Return\n",
                   STATE("\"Platform Demo\"", "null", 0, 7)},
         // A key the window system does not use reaches the application's window.
         StateCase{"ALetterReachesTheWindow", "key C\nkey c\nkey D\n",
                   STATE("\"Platform Demo\"", "null", 2, 0)},
-        StateCase{"ALetterBehindADialogIsNotTheWindows", "menu 201\nkey C\n",
+        StateCase{"ALetterBehindADialogIsNotTheWindows", menu_line(DemoWindow::cm_Dialog) + "key C\n",
                   STATE("\"Demo Dialog\"", "\"Demo Dialog\"", 0, 0)},
-        StateCase{"OwnedWindowInFront", "button 103\n", STATE("\"Second Window\"", "null", 0, 0)},
-        StateCase{"CommandFromTheOwnedWindowReachesTheOwner", "button 103\nbutton 101\nbutton 101\n",
-                  STATE("\"Second Window\"", "null", 2, 0)},
-        StateCase{"NoSystemMenuNoAltF4", "button 103\nkey Alt+F4\n",
+        StateCase{"OwnedWindowInFront", button_line(DemoWindow::id_Second),
                   STATE("\"Second Window\"", "null", 0, 0)},
-        StateCase{"OwnedWindowExits", "button 103\nbutton 104\n", STATE("\"Platform Demo\"", "null", 0, 0)},
-        StateCase{"ClickingTheOwnerLeavesTheOwnedInFront", "button 103\ndrag 320 10 420 110\nclick 10 10\n",
+        StateCase{"CommandFromTheOwnedWindowReachesTheOwner",
+                  button_line(DemoWindow::id_Second) + button_line(DemoWindow::id_Count) +
+                      button_line(DemoWindow::id_Count),
+                  STATE("\"Second Window\"", "null", 2, 0)},
+        StateCase{"NoSystemMenuNoAltF4", button_line(DemoWindow::id_Second) + "key Alt+F4\n",
+                  STATE("\"Second Window\"", "null", 0, 0)},
+        StateCase{"OwnedWindowExits", button_line(DemoWindow::id_Second) + button_line(DemoWindow::id_Exit),
+                  STATE("\"Platform Demo\"", "null", 0, 0)},
+        StateCase{"ClickingTheOwnerLeavesTheOwnedInFront",
+                  button_line(DemoWindow::id_Second) + "drag 320 10 420 110\nclick 10 10\n",
                   STATE("\"Second Window\"", "null", 0, 0)}),
     [](const testing::TestParamInfo<StateCase>& info) { return std::string(info.param.name); });
 
 struct EndCase {
     const char* name;
-    const char* script;
+    std::string script;
 };
 
 class ScriptEnds : public testing::TestWithParam<EndCase> {};
@@ -203,12 +228,12 @@ TEST_P(ScriptEnds, WhenTheMainWindowCloses) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScriptEnds,
     testing::Values(
-        EndCase{"ExitButton", "button 104\n"}, EndCase{"AltF4", "key Alt+F4\n"},
+        EndCase{"ExitButton", button_line(DemoWindow::id_Exit)}, EndCase{"AltF4", "key Alt+F4\n"},
         EndCase{"ShiftTabToTheLastButtonExit", "key Shift+Tab\nkey Space\n"},
         EndCase{"SystemMenuClose", "click 5 -30\nkey Up\nkey Return\n"},
         // The owned window moved aside, a click on the main window's caption makes the main window active.
         EndCase{"AltF4WithTheOwnedWindowOpen",
-                "button 103\ndrag 320 10 420 110\nclick -51 -129\nkey Alt+F4\n"}),
+                button_line(DemoWindow::id_Second) + "drag 320 10 420 110\nclick -51 -129\nkey Alt+F4\n"}),
     [](const testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
 
 } // namespace
