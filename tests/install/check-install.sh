@@ -42,6 +42,25 @@ printf 'button 1000\nshot %s\n' "$folder/frequency.png" |
     fail "the installed program's headless face: $(cat "$folder/headless.log")"
 [ -s "$folder/frequency.png" ] || fail "the installed program's headless face made no picture"
 
+# The desktop face from the installed files, in a virtual X server: its window opens, named as the desktop
+# entry names it and of the window class the entry gives.
+if command -v xvfb-run >/dev/null && command -v xdotool >/dev/null; then
+    xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+        "$1" --data "$2/desktop/draws.csv" --scale 1 2>"$2/desktop.log" &
+        pid=$!
+        for _ in $(seq 200); do
+            window=$(xdotool search --name "^$3\$" 2>/dev/null | head -1)
+            [ -n "$window" ] && break
+            sleep 0.1
+        done
+        class=$(xdotool search --class "^pelk-analyzer\$" 2>/dev/null | head -1)
+        kill "$pid"
+        [ -n "$window" ] || { echo "no window named $3: $(cat "$2/desktop.log")"; exit 1; }
+        [ "$class" = "$window" ] || { echo "the window is not of the class pelk-analyzer"; exit 1; }' \
+        check "$program" "$folder" "$title" >"$folder/desktop-check.log" 2>&1 ||
+        fail "the installed program's desktop face: $(cat "$folder/desktop-check.log")"
+fi
+
 # The desktop entry: valid, and its name, window class, command and icon agree with the program's.
 desktop=$here/share/applications/pelk-analyzer.desktop
 out=$(desktop-file-validate "$desktop" 2>&1) && [ -z "$out" ] || fail "desktop-file-validate: $out"
