@@ -5,12 +5,17 @@
 
 namespace platform {
 
-Bitmap::Bitmap(int width, int height, Color fill)
-    : m_width(std::max(width, 0)), m_height(std::max(height, 0)),
-      m_pixels(static_cast<std::size_t>(m_width) * m_height, fill) {}
+// One row made pixel by pixel, the others as copies of it, as fill_rect does: the framebuffer is made at
+// every start.
+Bitmap::Bitmap(int width, int height, Color fill) : m_width(std::max(width, 0)), m_height(std::max(height, 0)) {
+    const std::vector<Color> first_row(static_cast<std::size_t>(m_width), fill);
+    m_pixels.reserve(first_row.size() * m_height);
+    for (int y = 0; y < m_height; ++y)
+        m_pixels.insert(m_pixels.end(), first_row.begin(), first_row.end());
+}
 
 void Bitmap::fill(Color color) {
-    std::ranges::fill(m_pixels, color);
+    fill_rect(bounds(), color);
 }
 
 void Bitmap::fill_rect(const Rect& rect, Color color) {

@@ -1,5 +1,6 @@
 #include "PaletteIndices.h"
 
+#include <bit>
 #include <cstring>
 
 namespace platform {
@@ -32,14 +33,32 @@ PaletteIndices::PaletteIndices(const Bitmap& bitmap, const Rect& area)
 }
 
 bool PaletteIndices::index_row(const Color* pixels, std::uint8_t* out) {
+    // A pixel equals the one before when the first three of the four bytes from it do: one load and one
+    // compare a pixel. The last pixel has no fourth byte after it and is read as a colour.
+    constexpr std::uint32_t pixel_bytes = std::endian::native == std::endian::little ? 0x00FFFFFF : 0xFFFFFF00;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(pixels);
+    const auto word_at = [bytes](int x) {
+        std::uint32_t word;
+        std::memcpy(&word, bytes + static_cast<std::size_t>(x) * sizeof(Color), sizeof word);
+        return word & pixel_bytes;
+    };
     std::uint8_t index = 0;
     if (!add_colour(pixels[0], index))
         return false;
     out[0] = index;
-    for (int x = 1; x < m_width; ++x) {
-        if (!(pixels[x] == pixels[x - 1]) && !add_colour(pixels[x], index))
+    std::uint32_t previous = m_width > 1 ? word_at(0) : 0;
+    for (int x = 1; x < m_width - 1; ++x) {
+        const std::uint32_t word = word_at(x);
+        if (word != previous && !add_colour(pixels[x], index))
             return false;
+        previous = word;
         out[x] = index;
+    }
+    if (m_width > 1) {
+        const int last = m_width - 1;
+        if (!(pixels[last] == pixels[last - 1]) && !add_colour(pixels[last], index))
+            return false;
+        out[last] = index;
     }
     return true;
 }
