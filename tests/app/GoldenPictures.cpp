@@ -3,7 +3,6 @@
 #include "GoldenPicture.h"
 
 #include <filesystem>
-#include <unistd.h>
 
 namespace {
 
@@ -14,10 +13,7 @@ std::filesystem::path GoldenPath(const std::string& name) {
 } // namespace
 
 std::string MadePicturePath(const std::string& name) {
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("pelk-pictures-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-    return (folder / (name + ".png")).string();
+    return (test_support::made_pictures_folder() / (name + ".png")).string();
 }
 
 std::string CompareWithGolden(const std::string& madeFile, const std::string& name) {

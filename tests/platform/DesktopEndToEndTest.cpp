@@ -2,6 +2,7 @@
 // button with xdotool, and the window's pixels read back with xwd, compared with the headless picture
 // of the same click. Needs Xvfb, xdotool and xwd (tools/install-deps.sh installs them).
 #include "DemoWindow.h"
+#include "GoldenPicture.h"
 #include "HeadlessPresenter.h"
 #include "Png.h"
 #include "PushButton.h"
@@ -66,13 +67,13 @@ TEST(DesktopEndToEnd, AClickInARealWindowShowsWhatTheHeadlessFaceShows) {
     const std::optional<Bitmap> shown = display.wait_for_picture(id, expected, 10s);
     ASSERT_TRUE(shown.has_value()) << "xwd gave no picture";
     const int differing = pixels_differing(*shown, expected);
+    const std::filesystem::path folder = test_support::made_pictures_folder();
     if (differing > 0) {
-        const std::filesystem::path folder = std::filesystem::temp_directory_path();
         (void)platform::write_png(folder / "desktop-shown.png", *shown);
         (void)platform::write_png(folder / "desktop-expected.png", expected);
     }
     EXPECT_EQ(differing, 0) << "the real window differs; see desktop-shown.png and desktop-expected.png in "
-                            << std::filesystem::temp_directory_path();
+                            << folder;
 
     display.click(id, button_center(DemoWindow::id_Exit));
     EXPECT_EQ(demo.wait_for_exit(10s), 0) << "the Exit button ends the program";

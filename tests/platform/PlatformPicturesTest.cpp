@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <unistd.h>
 
 namespace {
 
@@ -20,12 +19,6 @@ namespace fs = std::filesystem;
 
 fs::path golden_path(const std::string& name) {
     return fs::path(PELK_SOURCE_DIR) / "tests" / "golden" / "platform" / (name + ".png");
-}
-
-fs::path made_folder() {
-    const fs::path folder = fs::temp_directory_path() / ("platform-pictures-" + std::to_string(getpid()));
-    fs::create_directories(folder);
-    return folder;
 }
 
 std::string compare_with_golden(const fs::path& made_file, const std::string& name) {
@@ -42,7 +35,7 @@ class PlatformPictures : public testing::TestWithParam<PictureCase> {};
 
 TEST_P(PlatformPictures, EqualTheGoldenPicture) {
     const PictureCase& c = GetParam();
-    const fs::path folder = made_folder();
+    const fs::path folder = test_support::made_pictures_folder();
     const DemoOutcome run = run_demo_script(std::string(c.script) + c.take + " " + c.name + ".png\n", folder);
     ASSERT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(compare_with_golden(folder / (std::string(c.name) + ".png"), c.name), "");
@@ -78,7 +71,7 @@ TEST(PlatformPictures, PressedButton) {
     const platform::Point center = window.button(DemoWindow::id_Dialog)->screen_center();
     system.post_input(platform::InputEvent::mouse(platform::InputEventType::MouseDown, center.x, center.y));
     system.process_pending();
-    const fs::path made = made_folder() / "demo-button-pressed.png";
+    const fs::path made = test_support::made_pictures_folder() / "demo-button-pressed.png";
     ASSERT_EQ(platform::write_png(made, system.screen(), platform::Rect::from_size(140, 400, 200, 80)), "");
     EXPECT_EQ(compare_with_golden(made, "demo-button-pressed"), "");
 }

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <unistd.h>
 
 namespace test_support {
 
@@ -56,6 +57,13 @@ std::string compare_with_golden(const std::filesystem::path& made, const std::fi
         return {};
     }
     return made.string() + " against " + golden.string() + ": " + difference;
+}
+
+std::filesystem::path made_pictures_folder() {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("pelk-pictures-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    return folder;
 }
 
 } // namespace test_support
