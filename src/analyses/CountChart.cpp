@@ -27,8 +27,8 @@ CountChartScale ComputeCountChartScale(const NumberCountTable& counts, int chose
     return chart;
 }
 
-void DrawCountChart(platform::Canvas& canvas, const NumberCountTable& counts, int chosenNumber,
-                    const CountChartStyle& style) {
+CountChartScale DrawCountChart(platform::Canvas& canvas, const NumberCountTable& counts, int chosenNumber,
+                               const CountChartStyle& style) {
     canvas.set_background_color(LightGrey);
     FillBox(canvas, 1, 1, 637, 439, 3, Red);
     DrawLine(canvas, 38, 357, 630, 357, LineStyle::Solid, 3, DarkGreen);
@@ -67,4 +67,5 @@ void DrawCountChart(platform::Canvas& canvas, const NumberCountTable& counts, in
         if (counts[n] != chart.min)
             DrawLine(canvas, style.dottedLineStartX, top, x, top, LineStyle::Dotted, 1, Magenta);
     }
+    return chart;
 }

@@ -36,5 +36,6 @@ struct CountChartScale {
 // chosenNumber 0 lets every number take part; 1..35 leaves that number out of the extremes.
 CountChartScale ComputeCountChartScale(const NumberCountTable& counts, int chosenNumber, int scaleSpan);
 
-void DrawCountChart(platform::Canvas& canvas, const NumberCountTable& counts, int chosenNumber,
-                    const CountChartStyle& style);
+// Returns the extremes and scale it drew with, for what is drawn over the chart.
+CountChartScale DrawCountChart(platform::Canvas& canvas, const NumberCountTable& counts, int chosenNumber,
+                               const CountChartStyle& style);

@@ -1,5 +1,7 @@
 #include "TConjunctionWindow.h"
 
+#include "ChanceBand.h"
+#include "ChanceBandPicture.h"
 #include "CommandNumbers.h"
 #include "ConjunctionCounts.h"
 #include "CountChart.h"
@@ -7,6 +9,7 @@
 #include "NumberText.h"
 #include "PaletteColors.h"
 #include "SharedSelections.h"
+#include "TAnalyzerApp.h"
 
 #include <array>
 
@@ -57,7 +60,7 @@ void TConjunctionWindow::on_paint(platform::Canvas& canvas) {
     ConjunctionCounts conjunction = ComputeConjunctionCounts(History(), chosen, selections.DrawsToTest);
     NumberCountTable& counts = History().NumberCounts();
     counts = conjunction.counts;
-    DrawCountChart(canvas, counts, chosen, ConjunctionChartStyle);
+    CountChartScale chart = DrawCountChart(canvas, counts, chosen, ConjunctionChartStyle);
 
     canvas.set_text_color(DarkRed);
     canvas.text_out(230, 5, PastDrawsTitles[selections.DrawsToTest]);
@@ -71,4 +74,7 @@ void TConjunctionWindow::on_paint(platform::Canvas& canvas) {
     canvas.text_out(558, 5, NumberText(conjunction.drawn, 3));
     canvas.set_text_color(Purple);
     canvas.text_out(590, 5, conjunction.drawn == 1 ? "Time" : "Times");
+    std::optional<CountRange> band = TogetherCountBand(conjunction.drawn);
+    if (App().ChanceBandShown() && band)
+        DrawChanceBand(canvas, *band, chart.min, chart.scale, 60);
 }

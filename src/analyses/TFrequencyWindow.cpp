@@ -1,11 +1,14 @@
 #include "TFrequencyWindow.h"
 
+#include "ChanceBand.h"
+#include "ChanceBandPicture.h"
 #include "CommandNumbers.h"
 #include "CountChart.h"
 #include "DrawingPrimitives.h"
 #include "DrawsToTestButtons.h"
 #include "PaletteColors.h"
 #include "SharedSelections.h"
+#include "TAnalyzerApp.h"
 
 #include <array>
 
@@ -33,7 +36,11 @@ TFrequencyWindow::TFrequencyWindow(TAnalyzerApp& app, TAnalyzerWindow& parent)
 void TFrequencyWindow::on_paint(platform::Canvas& canvas) {
     NumberCountTable& counts = History().NumberCounts();
     counts = ComputeFrequencyCounts(History(), Selections().DrawsToTest);
-    DrawCountChart(canvas, counts, 0, FrequencyChartStyle);
+    CountChartScale chart = DrawCountChart(canvas, counts, 0, FrequencyChartStyle);
     canvas.set_text_color(DarkRed);
     canvas.text_out(500, 5, PastDrawsTitles[Selections().DrawsToTest]);
+    if (App().ChanceBandShown()) {
+        int draws = History().WindowLengthTable(Selections().DrawsToTest);
+        DrawChanceBand(canvas, DrawnCountBand(draws), chart.min, chart.scale, 60);
+    }
 }

@@ -1,6 +1,8 @@
 #include "TFrequencyChartWindow.h"
 
 #include "ArchiveCounts.h"
+#include "ChanceBand.h"
+#include "ChanceBandPicture.h"
 #include "CommandNumbers.h"
 #include "DrawCalendar.h"
 #include "DrawingPrimitives.h"
@@ -8,6 +10,7 @@
 #include "NumberText.h"
 #include "PaletteColors.h"
 #include "SharedSelections.h"
+#include "TAnalyzerApp.h"
 
 #include <array>
 
@@ -75,6 +78,8 @@ void TFrequencyChartWindow::on_paint(platform::Canvas& canvas) {
     FrequencyChartScale chart = ComputeFrequencyChartScale(counts);
     DrawScale(canvas, chart);
     DrawBars(canvas, counts, chart);
+    if (App().ChanceBandShown())
+        DrawChanceBand(canvas, DrawnCountBand(selectedDraw + 1), chart.min, chart.scale, 330);
 }
 
 const ArchiveCountTable& TFrequencyChartWindow::CountsUpTo(int selectedDraw) {

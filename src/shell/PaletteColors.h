@@ -16,5 +16,6 @@ inline constexpr platform::Color DarkRed{127, 0, 0};
 inline constexpr platform::Color DarkGreen{0, 127, 0};
 inline constexpr platform::Color DarkBlue{0, 0, 127};
 inline constexpr platform::Color Purple{127, 0, 127};
+inline constexpr platform::Color DarkCyan{0, 127, 127};
 inline constexpr platform::Color Violet{127, 0, 255};
 inline constexpr platform::Color DarkGrey{127, 127, 127};

@@ -141,7 +141,9 @@ std::string TAnalyzerApp::StateJson() const {
     json += ",\"random_set\":[";
     for (std::size_t k = 0; k < m_randomSet.size(); ++k)
         json += (k ? "," : "") + std::to_string(m_randomSet[k]);
-    json += "],\"simulated\":";
+    json += "],\"chance_band\":";
+    json += m_chanceBandShown ? "true" : "false";
+    json += ",\"simulated\":";
     json += m_source.simulated ? std::to_string(*m_source.simulated) : "null";
     json += "}";
     return json;

@@ -72,6 +72,9 @@ class TAnalyzerApp {
     const SharedSelections& Selections() const { return m_selections; }
     RandomNumbers& RandomSet() { return m_randomSet; }
     const RandomNumbers& RandomSet() const { return m_randomSet; }
+    // Whether the count charts show the chance band: off at start, switched for the rest of the run.
+    bool ChanceBandShown() const { return m_chanceBandShown; }
+    void ToggleChanceBand() { m_chanceBandShown = !m_chanceBandShown; }
     // Why this run may not write the history file now, or nothing when it may. A file that was bad at
     // start is never overwritten, and only the holder of the file's lock writes it: the desktop face holds
     // the lock for its whole run (main.cpp takes it before the application exists), a headless run takes
@@ -102,6 +105,7 @@ class TAnalyzerApp {
     DrawHistory m_history;
     SharedSelections m_selections;
     RandomNumbers m_randomSet{};
+    bool m_chanceBandShown = false;
     std::map<int, WindowFactory> m_analysisWindows;
     std::map<int, WindowFactory> m_views;
     TAnalyzerWindow* m_mainWindow = nullptr;

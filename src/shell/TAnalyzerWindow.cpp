@@ -193,6 +193,17 @@ bool TAnalyzerWindow::on_button(int id) {
     return Dispatch(ButtonTable, id);
 }
 
+// The C key shows or hides the chance band of the count charts for the rest of the run. A key that a
+// dialog over the window passes on is not for the chart behind it.
+bool TAnalyzerWindow::on_key(platform::Key key, char character) {
+    if (key != platform::Key::Character || character != 'C' || !ShowsCountChart(Selections().WindowState) ||
+        system().front_window() != this)
+        return false;
+    m_app.ToggleChanceBand();
+    RepaintChartArea();
+    return true;
+}
+
 void TAnalyzerWindow::on_paint(platform::Canvas& canvas) {
     if (Emblem)
         DrawEmblem(canvas, 260, 40);

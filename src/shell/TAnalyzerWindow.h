@@ -61,6 +61,7 @@ class TAnalyzerWindow : public platform::Window {
     void on_paint(platform::Canvas& canvas) override;
     bool on_command(int command) override;
     bool on_button(int id) override;
+    bool on_key(platform::Key key, char character) override;
     void on_destroy() override;
 
     // The immediate redraws of the internal commands. Each draws its one part of the window on a canvas of

@@ -21,6 +21,11 @@ enum WindowStateValue : std::int16_t {
     ws_DataEntry = 13,
 };
 
+// The windows that draw a count chart, and with it the chance band when it is shown.
+constexpr bool ShowsCountChart(int windowState) {
+    return windowState == ws_Frequency || windowState == ws_Conjunction || windowState == ws_FrequencyChart;
+}
+
 // A view is open: its date window below ignores its own buttons.
 constexpr bool IsViewState(int windowState) {
     return windowState >= ws_FrequencyChart;

@@ -80,6 +80,18 @@ std::vector<PictureCase> Pictures() {
         {"frequency-13", Button(id_Frequency) + Button(id_Draws13)},
         // Back to 208 after 13: the chart is the same, only the focus has moved to the clicked button.
         {"frequency-208-after-13", Button(id_Frequency) + Button(id_Draws13) + Button(id_Draws208)},
+        // The chance band over the chart: Binomial(208, 1/7) gives 20..40.
+        {"frequency-208-chance-band",
+         Button(id_Frequency) + Key("C"),
+         Take::Shot,
+         Harness::ProgramWindows,
+         {R"("chance_band":true)"}},
+        // Switched off again, the chart is today's.
+        {"frequency-208",
+         Button(id_Frequency) + Key("C") + Key("C"),
+         Take::Shot,
+         Harness::ProgramWindows,
+         {R"("chance_band":false)"}},
 
         {"regression-1",
          regression,
@@ -104,6 +116,8 @@ std::vector<PictureCase> Pictures() {
         {"conjunction-1-208", Button(id_Conjunction)},
         // Number 7 drawn once in 13 draws, in the latest draw: four bars of one count, "Time".
         {"conjunction-7-13", Button(id_Conjunction) + Click(160, 200) + Button(id_Draws13)},
+        // Binomial(25, 4/34) over the other numbers of number 1's 25 draws gives 0..6.
+        {"conjunction-1-208-chance-band", Button(id_Conjunction) + Key("C")},
 
         {"overdue",
          Button(id_Overdue),
@@ -140,6 +154,10 @@ std::vector<PictureCase> Pictures() {
         {"entry-date-next-draw-618", entryDate + Button(id_AheadOne)},
 
         {"frequency-chart-617", chartDate + Button(id_View)},
+        {"frequency-chart-617-chance-band", chartDate + Button(id_View) + Key("C")},
+        // Switched on in one count chart, the band shows in the others for the rest of the run.
+        {"frequency-chart-617-chance-band",
+         Button(id_Frequency) + Key("C") + Button(id_Exit) + chartDate + Button(id_View)},
         {"frequency-chart-6", chartDate + Menu(cm_Forward1000) + Button(id_FirstDraw) +
                                   Times(6, Button(id_AheadOne)) + Button(id_View)},
 

@@ -22,6 +22,11 @@ inline std::string Click(int x, int y) {
     return "click " + std::to_string(x) + " " + std::to_string(y) + "\n";
 }
 
+// A key pressed and released: a letter or digit, or a key name such as "Escape".
+inline std::string Key(const std::string& name) {
+    return "key " + name + "\n";
+}
+
 inline std::string Times(int count, const std::string& step) {
     std::string steps;
     for (int k = 0; k < count; ++k)
