@@ -97,7 +97,8 @@ class Window {
     virtual bool on_button(int id);
     // A key pressed that the window system itself does not use (Alt, F10, Tab, Shift+Tab, Space on a
     // push button, Alt+F4 and the keys of an open menu are its own). It goes to the focus and up through
-    // the parents until one handles it; false passes it on.
+    // the parents until one handles it; false passes it on. The owner of a modal dialog hears the keys the
+    // dialog leaves, while is_enabled() is false.
     virtual bool on_key(Key key, char character);
     virtual void on_destroy();
     // Close chosen from the system menu, Alt+F4 or the real window's close button.
