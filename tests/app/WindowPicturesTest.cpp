@@ -3,6 +3,7 @@
 
 #include "EntryScript.h"
 #include "GoldenPictures.h"
+#include "RandomClock.h"
 #include "ScriptSteps.h"
 #include "ShellScript.h"
 #include "TempFolder.h"
@@ -26,6 +27,7 @@ enum class Harness {
     ProgramWindows, // every window of the program, on the built-in history
     StandIns,       // stand-ins for the number-testing, date and view windows, behind the shell's dialogs
     OwnHistoryFile, // the program's windows, saving into a history file of the case's own
+    LaterClock,     // the program's windows, the random numbers window opened when the clock has moved on
 };
 
 struct PictureCase {
@@ -119,6 +121,17 @@ std::vector<PictureCase> Pictures() {
         // Binomial(25, 4/34) over the other numbers of number 1's 25 draws gives 0..6.
         {"conjunction-1-208-chance-band", Button(id_Conjunction) + Key("C")},
 
+        {"random-start",
+         Button(id_Random),
+         Take::Shot,
+         Harness::ProgramWindows,
+         {R"("window_state":10,)", R"("front":"Random Numbers Generator")"}},
+        {"random-generated",
+         Button(id_Random) + Button(id_Generate),
+         Take::Shot,
+         Harness::LaterClock,
+         {R"("window_state":10,)", R"("front":"Random Numbers Generator")"}},
+
         {"overdue",
          Button(id_Overdue),
          Take::Shot,
@@ -192,6 +205,7 @@ TEST_P(WindowPictures, MatchTheirGolden) {
         c.harness == Harness::StandIns
             ? RunShellScript(script, [&](TAnalyzerApp& app) { RegisterTestWindows(app, calendarRedraws); })
         : c.harness == Harness::OwnHistoryFile ? RunShellScript(script, {}, folder / "data" / "draws.csv")
+        : c.harness == Harness::LaterClock     ? RunShellScript(script, RegisterRandomLater)
                                                : RunShellScript(script);
     ASSERT_EQ(run.status, 0) << run.errors;
     for (const std::string& part : c.state) {
