@@ -4,10 +4,11 @@
 #include "CommandLine.h"
 #include "DataCommands.h"
 #include "DatedWindows.h"
-#include "DesktopPresenter.h"
+#include "DesktopLoader.h"
 #include "HeadlessPresenter.h"
 #include "HistoryLock.h"
 #include "HistorySource.h"
+#include "RaiseRequests.h"
 #include "ScriptRunner.h"
 #include "StatsCommand.h"
 #include "TAnalyzerApp.h"
@@ -53,19 +54,38 @@ int RunHeadless(const CommandLine& options) {
                           script);
 }
 
+// Where a second desktop copy on the same history file asks the running one to show its window.
+std::filesystem::path RaiseFifoOf(const std::filesystem::path& historyFile) {
+    std::filesystem::path fifo = historyFile;
+    fifo += ".raise";
+    return fifo;
+}
+
 int RunDesktop(const CommandLine& options) {
-    // One desktop copy per history file: a second one ends at once, before it shows anything. The lock
-    // dies with its process, so a crashed copy never blocks the next start.
-    HistoryLock lock(HistoryFileOf(options));
-    if (lock.state() == HistoryLock::State::InUse)
+    // One desktop copy per history file: a second one brings the running copy's window to the front and
+    // ends at once, before it shows anything. The lock dies with its process, so a crashed copy never
+    // blocks the next start.
+    const std::filesystem::path historyFile = HistoryFileOf(options);
+    HistoryLock lock(historyFile);
+    if (lock.state() == HistoryLock::State::InUse) {
+        platform::request_raise(RaiseFifoOf(historyFile));
         return 0;
-    platform::DesktopPresenter::Opened opened =
-        platform::DesktopPresenter::open("Tarnovelshire 'Pelk' Lottery Analyzer", options.scale);
+    }
+    platform::DesktopOpened opened =
+        platform::open_desktop({"Tarnovelshire 'Pelk' Lottery Analyzer", "pelk-analyzer", options.scale});
     if (!opened.presenter) {
-        std::fprintf(stderr, "pelk-analyzer: %s; try --headless --script FILE\n", opened.error.c_str());
+        std::fprintf(stderr, "pelk-analyzer: cannot open a window: %s; to run without a window, use --headless --script FILE\n",
+                     opened.error.c_str());
         return 2;
     }
-    platform::WindowSystem system(*opened.presenter);
+    if (options.scale > opened.scale)
+        std::fprintf(stderr, "pelk-analyzer: --scale %d does not fit the screen; using --scale %d\n", options.scale,
+                     opened.scale);
+    platform::Presenter& presenter = *opened.presenter;
+    std::optional<platform::RaiseListener> raising;
+    if (lock.held())
+        raising.emplace(RaiseFifoOf(historyFile), [&presenter] { presenter.raise(); });
+    platform::WindowSystem system(presenter);
     // A lock file that cannot be made leaves every write to take its own chances.
     LockHolding holding = lock.held() ? LockHolding::ForTheRun : LockHolding::WhileWriting;
     return RunApplication(system, options, FaultReport::MessageBox, holding, nullptr, nullptr);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# One desktop copy per history file: a second copy ends at once, silently, with status 0, and a copy that
-# crashed never blocks the next start. Runs inside an X server (xvfb-run).
+# One desktop copy per history file: a second copy brings the running copy's window to the front and ends
+# at once, silently, with status 0, and a copy that crashed never blocks the next start. Runs inside an X
+# server (xvfb-run) without a window manager.
 #   single-instance.sh ANALYZER
 set -uo pipefail
 analyzer=$1
@@ -23,33 +24,58 @@ wait_for_windows() {
     done
     fail "$(windows) windows instead of $1"
 }
+# The analyzer's window highest in the stacking order (xwininfo lists the top one first).
+front() { xwininfo -root -children | awk -v t="\"$title\":" 'index($0, t) { print $1; exit }'; }
+window_of() { printf '0x%x' "$(xdotool search --all --pid "$1" --name "$title" 2>/dev/null | head -1)"; }
+wait_for_front() {
+    for _ in $(seq 100); do
+        [ "$(front)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    fail "window $(front) is in front instead of $1"
+}
 
 data="$folder/draws.csv"
 "$analyzer" --data "$data" --scale 1 &
 pids+=($!)
 first=$!
 wait_for_windows 1
+first_window=$(window_of "$first")
+
+# Another history file is another copy's business; its window opens over the first.
+"$analyzer" --data "$folder/other.csv" --scale 1 &
+pids+=($!)
+other=$!
+wait_for_windows 2
+other_window=$(window_of "$other")
+wait_for_front "$other_window"
 
 output=$(timeout 20 "$analyzer" --data "$data" --scale 1 2>&1)
 status=$?
 [ "$status" -eq 0 ] || fail "the second copy ended with status $status"
 [ -z "$output" ] || fail "the second copy said: $output"
-[ "$(windows)" -eq 1 ] || fail "$(windows) windows instead of one"
+[ "$(windows)" -eq 2 ] || fail "$(windows) windows instead of two"
 kill -0 "$first" 2>/dev/null || fail "the first copy is gone"
+wait_for_front "$first_window"
 
-# Another history file is another copy's business.
-"$analyzer" --data "$folder/other.csv" --scale 1 &
-pids+=($!)
-wait_for_windows 2
-kill -9 "${pids[1]}"
-wait "${pids[1]}" 2>/dev/null
+kill -9 "$other"
+wait "$other" 2>/dev/null
 wait_for_windows 1
 
+# A crashed copy leaves its lock and its FIFO behind; neither blocks the next start, whose window a
+# later copy raises as well.
 kill -9 "$first"
 wait "$first" 2>/dev/null
 wait_for_windows 0
 
 "$analyzer" --data "$data" --scale 1 &
 pids+=($!)
+next=$!
 wait_for_windows 1
+"$analyzer" --data "$folder/other.csv" --scale 1 &
+pids+=($!)
+wait_for_windows 2
+wait_for_front "$(window_of "$!")"
+timeout 20 "$analyzer" --data "$data" --scale 1 || fail "the copy after a crash ended with status $?"
+wait_for_front "$(window_of "$next")"
 echo "single instance: ok"

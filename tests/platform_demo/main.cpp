@@ -53,9 +53,9 @@ int main(int argc, char** argv) {
         }
         return run_demo(*in, std::cout, std::cerr);
     }
-    platform::DesktopPresenter::Opened opened = platform::DesktopPresenter::open("Platform Demo", scale);
+    platform::DesktopOpened opened = platform::DesktopPresenter::open({"Platform Demo", "platform-demo", scale});
     if (!opened.presenter) {
-        std::fprintf(stderr, "platform_demo: %s; try --headless\n", opened.error.c_str());
+        std::fprintf(stderr, "platform_demo: cannot open a window: %s; try --headless\n", opened.error.c_str());
         return 2;
     }
     return run_demo(*opened.presenter);

@@ -1,9 +1,13 @@
 #include "DesktopPresenter.h"
 
+#include "QuietStandardError.h"
+#include "WindowZoom.h"
+#include "X11Icon.h"
+
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstring>
+#include <cstdlib>
 #include <string_view>
 
 namespace platform {
@@ -15,6 +19,31 @@ constexpr int screen_height = 480;
 
 std::string sdl_error(std::string_view what) {
     return std::string(what) + ": " + SDL_GetError();
+}
+
+// The display the environment names, which SDL could not open.
+std::string unopened_display(const char* x11, const char* wayland) {
+    if (x11 && *x11)
+        return std::string("the display ") + x11 + " cannot be opened";
+    if (wayland && *wayland)
+        return std::string("the Wayland display ") + wayland + " cannot be opened";
+    return "SDL opens no display";
+}
+
+// The icon as X11 wants it, enlarged by a whole factor with nearest neighbour.
+ArgbPicture argb_picture(const Icon& icon, int factor) {
+    const Bitmap& picture = icon.picture;
+    ArgbPicture argb{picture.width() * factor, picture.height() * factor, {}};
+    argb.pixels.reserve(static_cast<std::size_t>(argb.width) * argb.height);
+    for (int y = 0; y < argb.height; ++y) {
+        for (int x = 0; x < argb.width; ++x) {
+            const Color color = picture.pixel(x / factor, y / factor);
+            const std::uint32_t alpha = icon.is_transparent(x / factor, y / factor) ? 0 : 255;
+            argb.pixels.push_back(alpha << 24 | std::uint32_t{color.red} << 16 | std::uint32_t{color.green} << 8 |
+                                  color.blue);
+        }
+    }
+    return argb;
 }
 
 Key key_of(SDL_Keycode code, char& character) {
@@ -64,39 +93,53 @@ Key key_of(SDL_Keycode code, char& character) {
 
 } // namespace
 
-DesktopPresenter::Opened DesktopPresenter::open(const std::string& title, int scale) {
+DesktopOpened DesktopPresenter::open(const DesktopRequest& request) {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const bool no_display = (!x11 || !*x11) && (!wayland || !*wayland);
+    if (no_display && !std::getenv("SDL_VIDEODRIVER"))
+        return {nullptr, 0, "there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)"};
+    SDL_SetHint(SDL_HINT_APP_NAME, request.application_id.c_str());
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    SDL_LogSetOutputFunction([](void*, int, SDL_LogPriority, const char*) {}, nullptr);
+
+    const QuietStandardError quiet;
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
-        return {nullptr, sdl_error("no usable video driver")};
+        return {nullptr, 0, unopened_display(x11, wayland) + " (" + SDL_GetError() + ")"};
+    // When it opens no display, SDL falls back to a driver that shows nothing.
     const char* driver = SDL_GetCurrentVideoDriver();
     const std::string_view name = driver ? driver : "";
     if (name.empty() || name == "offscreen" || name == "dummy") {
         SDL_Quit();
-        return {nullptr,
+        if (!std::getenv("SDL_VIDEODRIVER"))
+            return {nullptr, 0, unopened_display(x11, wayland)};
+        return {nullptr, 0,
                 "no usable video driver (SDL found only \"" + std::string(name) + "\", which shows nothing)"};
     }
     std::unique_ptr<DesktopPresenter> presenter(new DesktopPresenter);
-    if (scale <= 0) {
-        SDL_Rect usable{};
-        scale = SDL_GetDisplayUsableBounds(0, &usable) == 0
-                    ? std::max(1, std::min(usable.w / screen_width, usable.h / screen_height))
-                    : 1;
-    }
+    SDL_Rect usable{};
+    const int largest = SDL_GetDisplayUsableBounds(0, &usable) == 0
+                            ? largest_fitting_zoom({usable.w, usable.h}, {screen_width, screen_height})
+                            : std::max(request.scale, 1);
+    const int scale = request.scale > 0 ? std::min(request.scale, largest) : largest;
     presenter->m_scale = scale;
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    presenter->m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                           screen_width * scale, screen_height * scale, 0);
+    presenter->m_raise_event = SDL_RegisterEvents(1);
+    // Hidden until the renderer is made, which may make the window anew for the renderer's needs.
+    presenter->m_window = SDL_CreateWindow(request.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                           screen_width * scale, screen_height * scale, SDL_WINDOW_HIDDEN);
     if (!presenter->m_window)
-        return {nullptr, sdl_error("cannot open a window")};
+        return {nullptr, 0, sdl_error("SDL made no window")};
     presenter->m_renderer = SDL_CreateRenderer(presenter->m_window, -1, 0);
     if (!presenter->m_renderer)
         presenter->m_renderer = SDL_CreateRenderer(presenter->m_window, -1, SDL_RENDERER_SOFTWARE);
     if (!presenter->m_renderer)
-        return {nullptr, sdl_error("cannot draw in the window")};
+        return {nullptr, 0, sdl_error("cannot draw in the window")};
     presenter->m_texture = SDL_CreateTexture(presenter->m_renderer, SDL_PIXELFORMAT_RGB24,
                                              SDL_TEXTUREACCESS_STREAMING, screen_width, screen_height);
     if (!presenter->m_texture)
-        return {nullptr, sdl_error("cannot make the screen texture")};
-    return {std::move(presenter), {}};
+        return {nullptr, 0, sdl_error("cannot make the screen texture")};
+    SDL_ShowWindow(presenter->m_window);
+    return {std::move(presenter), scale, {}};
 }
 
 DesktopPresenter::~DesktopPresenter() {
@@ -130,6 +173,12 @@ void DesktopPresenter::redraw() {
 InputEvent DesktopPresenter::wait_event() {
     SDL_Event event;
     while (SDL_WaitEvent(&event)) {
+        if (event.type == m_raise_event) {
+            if (SDL_GetWindowFlags(m_window) & SDL_WINDOW_MINIMIZED)
+                SDL_RestoreWindow(m_window);
+            SDL_RaiseWindow(m_window);
+            continue;
+        }
         switch (event.type) {
         case SDL_QUIT:
             return InputEvent::close_request();
@@ -172,23 +221,23 @@ void DesktopPresenter::minimize() {
     SDL_MinimizeWindow(m_window);
 }
 
+void DesktopPresenter::raise() {
+    SDL_Event event{};
+    event.type = m_raise_event;
+    SDL_PushEvent(&event);
+}
+
+// SDL gives an X11 window its icon in one size only; the window manager scales that one to what it needs,
+// so the icon also goes in at twice its size, for panels and task switchers that show it larger.
 void DesktopPresenter::set_icon(const Icon& icon) {
-    const Bitmap& picture = icon.picture;
-    std::vector<std::uint8_t> pixels;
-    pixels.reserve(static_cast<std::size_t>(picture.width()) * picture.height() * 4);
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            const Color color = picture.pixel(x, y);
-            pixels.insert(pixels.end(), {color.red, color.green, color.blue,
-                                         static_cast<std::uint8_t>(icon.is_transparent(x, y) ? 0 : 255)});
-        }
+    ArgbPicture picture = argb_picture(icon, 1);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.width, picture.height,
+                                                              32, picture.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (surface) {
+        SDL_SetWindowIcon(m_window, surface);
+        SDL_FreeSurface(surface);
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        pixels.data(), picture.width(), picture.height(), 32, picture.width() * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!surface)
-        return;
-    SDL_SetWindowIcon(m_window, surface);
-    SDL_FreeSurface(surface);
+    set_x11_icons(m_window, {std::move(picture), argb_picture(icon, 2)});
 }
 
 } // namespace platform

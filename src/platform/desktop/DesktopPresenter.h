@@ -1,9 +1,9 @@
 #pragma once
 
+#include "DesktopLoader.h"
 #include "Presenter.h"
 
-#include <memory>
-#include <string>
+#include <cstdint>
 #include <vector>
 
 struct SDL_Renderer;
@@ -17,19 +17,14 @@ namespace platform {
 // window system's input; the window's close button becomes a close request.
 class DesktopPresenter : public Presenter {
   public:
-    struct Opened {
-        std::unique_ptr<DesktopPresenter> presenter;
-        std::string error; // why there is none: no usable video driver, or SDL failed
-    };
-
-    // scale 0 takes the largest that fits the display. A driver that shows nothing (offscreen, dummy) is
-    // refused rather than running unseen.
-    static Opened open(const std::string& title, int scale);
+    // A driver that shows nothing (offscreen, dummy) is refused rather than running unseen.
+    static DesktopOpened open(const DesktopRequest& request);
     ~DesktopPresenter() override;
 
     void present(const Bitmap& screen) override;
     InputEvent wait_event() override;
     void minimize() override;
+    void raise() override;
     void set_icon(const Icon& icon) override;
 
   private:
@@ -39,6 +34,7 @@ class DesktopPresenter : public Presenter {
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
     SDL_Texture* m_texture = nullptr;
+    std::uint32_t m_raise_event = 0; // the event type raise() posts to the loop
     int m_scale = 1;
     std::vector<Color> m_shown; // the framebuffer as last presented
     int m_width = 0;

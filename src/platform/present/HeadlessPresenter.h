@@ -21,6 +21,7 @@ class HeadlessPresenter : public Presenter {
     // The queue's next event, else the feeder's; without either the run ends with status 0.
     InputEvent wait_event() override;
     void minimize() override {}
+    void raise() override {}
     void set_icon(const Icon&) override {}
 
   private:

@@ -21,6 +21,8 @@ class Presenter {
     // Blocks until the next input event.
     virtual InputEvent wait_event() = 0;
     virtual void minimize() = 0;
+    // Brings the window to the front, restoring it when minimized; safe to call from any thread.
+    virtual void raise() = 0;
     virtual void set_icon(const Icon& icon) = 0;
 
     // The clock's time of day, or the fixed one given for reproducible runs.

@@ -1,0 +1,48 @@
+#include "DesktopLoader.h"
+
+#include <dlfcn.h>
+
+#include <array>
+#include <filesystem>
+#include <system_error>
+
+namespace platform {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Where the module is looked for, relative to the program's own folder: beside it in the build tree, and
+// the installed library folder.
+std::array<fs::path, 2> module_places(const fs::path& program_folder) {
+    return {program_folder / DESKTOP_MODULE_NAME,
+            program_folder / DESKTOP_MODULE_INSTALL_FOLDER / DESKTOP_MODULE_NAME};
+}
+
+} // namespace
+
+DesktopOpened open_desktop(const DesktopRequest& request) {
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    if (error)
+        return {nullptr, 0, "cannot find the program's own folder: " + error.message()};
+    for (const fs::path& module : module_places(program.parent_path())) {
+        if (!fs::exists(module, error))
+            continue;
+        // Never closed: the presenter's code must outlive every call into it.
+        void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!handle)
+            return {nullptr, 0, std::string("cannot load the desktop module (SDL2 missing?): ") + dlerror()};
+        auto* open = reinterpret_cast<OpenDesktopFunction*>(dlsym(handle, open_desktop_symbol));
+        if (!open)
+            return {nullptr, 0, module.string() + " is not the desktop module"};
+        DesktopOpened opened;
+        open(request, opened);
+        return opened;
+    }
+    return {nullptr, 0,
+            std::string("the desktop module ") + DESKTOP_MODULE_NAME + " is neither beside " + program.string() +
+                " nor in " + (program.parent_path() / DESKTOP_MODULE_INSTALL_FOLDER).lexically_normal().string()};
+}
+
+} // namespace platform

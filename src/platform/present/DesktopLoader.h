@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Presenter.h"
+
+#include <memory>
+#include <string>
+
+namespace platform {
+
+// What a real window is opened with.
+struct DesktopRequest {
+    std::string title;
+    // The program's name to the desktop: X11's WM_CLASS, the Wayland app id; the name of its desktop entry.
+    std::string application_id;
+    // The zoom: 0 takes the largest that fits the display, and a larger one than fits is lowered to that.
+    int scale = 0;
+};
+
+struct DesktopOpened {
+    std::unique_ptr<Presenter> presenter;
+    int scale = 0;     // the zoom the window has
+    std::string error; // why there is no window, when there is none
+};
+
+// The desktop presenter lives in a module of its own, with SDL2 and the display libraries behind it, so
+// that a run that never opens a real window never loads them. This loads the module, found beside the
+// program or in the program's library folder, and opens the window.
+DesktopOpened open_desktop(const DesktopRequest& request);
+
+// What the module exports, by that name: it fills opened for the request.
+using OpenDesktopFunction = void(const DesktopRequest& request, DesktopOpened& opened);
+inline constexpr const char* open_desktop_symbol = "platform_open_desktop";
+
+} // namespace platform

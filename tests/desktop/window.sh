@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# The desktop face's window as the desktop sees it, each case in a virtual X server of its own screen size
+# (xvfb-run, no window manager): its zoom, its name to the desktop (WM_CLASS), its icon in two sizes; and
+# what happens without a display or without the desktop module. Only the desktop face loads SDL2.
+#   window.sh ANALYZER
+set -uo pipefail
+analyzer=$1
+title="Tarnovelshire 'Pelk' Lottery Analyzer"
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+# Inside the X server: starts the analyzer with the arguments given, waits for its window and prints its
+# size, WM_CLASS and _NET_WM_ICON, then the analyzer's standard error.
+cat > "$folder/look.sh" <<'LOOK'
+analyzer=$1; title=$2; folder=$3; shift 3
+"$analyzer" --data "$folder/draws.csv" "$@" 2>"$folder/stderr" &
+pid=$!
+for _ in $(seq 200); do
+    id=$(xdotool search --all --pid "$pid" --name "$title" 2>/dev/null | head -1)
+    [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | grep -q IsViewable && break
+    sleep 0.1
+done
+sleep 0.2
+xwininfo -id "$id" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print "size " w "x" h }'
+xprop -id "$id" WM_CLASS
+xprop -id "$id" -notype -f _NET_WM_ICON 32c '=$0+\n' _NET_WM_ICON
+kill "$pid"
+wait "$pid" 2>/dev/null
+echo "stderr: $(cat "$folder/stderr")"
+LOOK
+look() {
+    local screen=$1
+    shift
+    xvfb-run -a -s "-screen 0 ${screen}x24" bash "$folder/look.sh" "$analyzer" "$title" "$folder" "$@"
+}
+
+# The icon holds the 32-pixel picture and, after it, the same enlarged by two with nearest neighbour.
+icon_check() {
+    tr -d ' ' | sed -n 's/^_NET_WM_ICON=//p' | tr ',' '\n' | awk '
+        { v[NR - 1] = $1 }
+        END {
+            if (v[0] != 32 || v[1] != 32 || v[1026] != 64 || v[1027] != 64 || NR != 2 + 1024 + 2 + 4096) {
+                print "sizes " v[0] "x" v[1] " and " v[1026] "x" v[1027] " in " NR " values"; exit
+            }
+            for (y = 0; y < 64; ++y)
+                for (x = 0; x < 64; ++x)
+                    if (v[1028 + y * 64 + x] != v[2 + int(y / 2) * 32 + int(x / 2)]) {
+                        print "the 64-pixel icon differs at " x "," y; exit
+                    }
+            print "ok"
+        }'
+}
+
+# Zoom 2 fits 1920 x 1200 with room for a frame; 1280 x 960 leaves no room for one at zoom 2.
+# The lines of what look() saw that start with the word given.
+line() { echo "$seen" | grep "^$1"; }
+seen=$(look 1920x1200)
+[ "$(line size)" = "size 1280x960" ] || fail "automatic zoom on 1920x1200: $(line size)"
+[ "$(line WM_CLASS)" = 'WM_CLASS(STRING) = "pelk-analyzer", "pelk-analyzer"' ] || fail "$(line WM_CLASS)"
+icon=$(echo "$seen" | icon_check)
+[ "$icon" = ok ] || fail "_NET_WM_ICON: $icon"
+[ "$(line stderr)" = "stderr: " ] || fail "the automatic zoom said: $(line stderr)"
+
+seen=$(look 1280x960)
+[ "$(line size)" = "size 640x480" ] || fail "automatic zoom on 1280x960: $(line size)"
+
+seen=$(look 1024x768 --scale 3)
+[ "$(line size)" = "size 640x480" ] || fail "--scale 3 on 1024x768: $(line size)"
+[ "$(line stderr)" = "stderr: pelk-analyzer: --scale 3 does not fit the screen; using --scale 1" ] ||
+    fail "--scale 3 on 1024x768 said: $(line stderr)"
+
+# Without a display: one line of the analyzer's own, nothing of SDL's or Wayland's, and status 2. The
+# display number 99999 names no server.
+while IFS='|' read -r environment reason; do
+    err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR $environment \
+              "$analyzer" --data "$folder/none.csv" 2>&1 >/dev/null)
+    status=$?
+    [ "$status" -eq 2 ] || fail "$environment: status $status"
+    [ "$(printf '%s\n' "$err" | wc -l)" -eq 1 ] || fail "$environment: more than one line: $err"
+    case $err in
+    "pelk-analyzer: cannot open a window: $reason"*--headless*) ;;
+    *) fail "$environment: $err" ;;
+    esac
+done <<'CASES'
+|there is no display
+DISPLAY=:99999|the display :99999 cannot be opened
+WAYLAND_DISPLAY=no-such-wayland|the Wayland display no-such-wayland cannot be opened
+CASES
+
+# A copy of the program without its desktop module: the desktop face says why it has no window; every
+# other face works, and none of them loads SDL2.
+mkdir "$folder/alone"
+cp "$analyzer" "$folder/alone/"
+alone="$folder/alone/$(basename "$analyzer")"
+err=$(xvfb-run -a timeout -s KILL 20 "$alone" --data "$folder/alone.csv" 2>&1 >/dev/null)
+status=$?
+[ "$status" -eq 2 ] || fail "without the module: status $status"
+case $err in
+"pelk-analyzer: cannot open a window: the desktop module pelk-desktop.so is neither beside"*) ;;
+*) fail "without the module: $err" ;;
+esac
+loaded_sdl() { LD_DEBUG=files "$@" 2>&1 >/dev/null | grep -c 'file=libSDL2'; }
+echo "shot $folder/main.png" > "$folder/shot.txt"
+[ "$(loaded_sdl "$alone" --headless --script "$folder/shot.txt" --data "$folder/alone.csv")" -eq 0 ] ||
+    fail "the headless face loaded SDL2"
+[ -s "$folder/main.png" ] || fail "the headless face without the module wrote no picture"
+[ "$(loaded_sdl "$alone" --help)" -eq 0 ] || fail "--help loaded SDL2"
+[ "$(loaded_sdl "$alone" --export "$folder/out.csv" --data "$folder/alone.csv")" -eq 0 ] || fail "--export loaded SDL2"
+[ "$(loaded_sdl "$alone" --import "$folder/out.csv" --data "$folder/alone.csv")" -eq 0 ] || fail "--import loaded SDL2"
+# The test's own check: the desktop face does load it.
+[ "$(loaded_sdl xvfb-run -a timeout -s KILL 10 "$analyzer" --data "$folder/draws.csv")" -gt 0 ] ||
+    fail "LD_DEBUG shows no SDL2 even for the desktop face"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "window: ok"
