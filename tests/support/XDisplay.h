@@ -30,8 +30,8 @@ class XDisplay {
     // Empty when the server did not start.
     const std::string& name() const { return m_name; }
 
-    // The id of a window whose name matches the regular expression, once one appears within the time
-    // given; empty when none does.
+    // The id of a window whose name matches the regular expression, once one is shown within the time
+    // given; empty when none is. A window may exist unmapped before it is shown, or be made anew.
     std::string wait_for_window(const std::string& name_pattern, std::chrono::seconds limit) const;
     // The window's pixels, or nothing when xwd cannot read them (e.g. the window is not mapped yet).
     std::optional<platform::Bitmap> picture_of(const std::string& window) const;
