@@ -13,7 +13,11 @@ cleanup() {
     rm -rf "$folder"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() {
+    echo "FAIL: $*" >&2
+    cat "$folder/stderr" >&2
+    exit 1
+}
 
 windows() { xdotool search --name "$title" 2>/dev/null | wc -l; }
 # Waits up to 20 seconds, generous for a loaded machine, for that many windows.
@@ -26,7 +30,16 @@ wait_for_windows() {
 }
 # The analyzer's window highest in the stacking order (xwininfo lists the top one first).
 front() { xwininfo -root -children | awk -v t="\"$title\":" 'index($0, t) { print $1; exit }'; }
-window_of() { printf '0x%x' "$(xdotool search --all --pid "$1" --name "$title" 2>/dev/null | head -1)"; }
+# The shown window of a process: before it is shown, a window may exist unmapped, or be made anew.
+window_of() {
+    local id
+    for _ in $(seq 200); do
+        id=$(xdotool search --all --onlyvisible --pid "$1" --name "$title" 2>/dev/null | head -1)
+        [ -n "$id" ] && { printf '0x%x' "$id"; return 0; }
+        sleep 0.1
+    done
+    fail "process $1 shows no window"
+}
 wait_for_front() {
     for _ in $(seq 100); do
         [ "$(front)" = "$1" ] && return 0
@@ -36,14 +49,14 @@ wait_for_front() {
 }
 
 data="$folder/draws.csv"
-"$analyzer" --data "$data" --scale 1 &
+"$analyzer" --data "$data" --scale 1 2>>"$folder/stderr" &
 pids+=($!)
 first=$!
 wait_for_windows 1
 first_window=$(window_of "$first")
 
 # Another history file is another copy's business; its window opens over the first.
-"$analyzer" --data "$folder/other.csv" --scale 1 &
+"$analyzer" --data "$folder/other.csv" --scale 1 2>>"$folder/stderr" &
 pids+=($!)
 other=$!
 wait_for_windows 2
@@ -68,11 +81,11 @@ kill -9 "$first"
 wait "$first" 2>/dev/null
 wait_for_windows 0
 
-"$analyzer" --data "$data" --scale 1 &
+"$analyzer" --data "$data" --scale 1 2>>"$folder/stderr" &
 pids+=($!)
 next=$!
 wait_for_windows 1
-"$analyzer" --data "$folder/other.csv" --scale 1 &
+"$analyzer" --data "$folder/other.csv" --scale 1 2>>"$folder/stderr" &
 pids+=($!)
 wait_for_windows 2
 wait_for_front "$(window_of "$!")"

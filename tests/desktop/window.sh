@@ -18,7 +18,7 @@ analyzer=$1; title=$2; folder=$3; shift 3
 "$analyzer" --data "$folder/draws.csv" "$@" 2>"$folder/stderr" &
 pid=$!
 for _ in $(seq 200); do
-    id=$(xdotool search --all --pid "$pid" --name "$title" 2>/dev/null | head -1)
+    id=$(xdotool search --all --onlyvisible --pid "$pid" --name "$title" 2>/dev/null | head -1)
     [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | grep -q IsViewable && break
     sleep 0.1
 done
