@@ -7,7 +7,8 @@ namespace platform {
 
 // One row made pixel by pixel, the others as copies of it, as fill_rect does: the framebuffer is made at
 // every start.
-Bitmap::Bitmap(int width, int height, Color fill) : m_width(std::max(width, 0)), m_height(std::max(height, 0)) {
+Bitmap::Bitmap(int width, int height, Color fill)
+    : m_width(std::max(width, 0)), m_height(std::max(height, 0)) {
     const std::vector<Color> first_row(static_cast<std::size_t>(m_width), fill);
     m_pixels.reserve(first_row.size() * m_height);
     for (int y = 0; y < m_height; ++y)

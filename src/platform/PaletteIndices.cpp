@@ -1,6 +1,5 @@
 #include "PaletteIndices.h"
 
-#include <bit>
 #include <cstring>
 
 namespace platform {
@@ -32,33 +31,38 @@ PaletteIndices::PaletteIndices(const Bitmap& bitmap, const Rect& area)
     }
 }
 
+namespace {
+
+// Whether the five pixels from p each equal the pixel before them: fifteen bytes against the fifteen three
+// bytes earlier, in two overlapping pairs of words.
+bool five_repeat(const unsigned char* p) {
+    std::uint64_t at[2], before[2];
+    std::memcpy(&at[0], p, 8);
+    std::memcpy(&before[0], p - 3, 8);
+    std::memcpy(&at[1], p + 7, 8);
+    std::memcpy(&before[1], p + 4, 8);
+    return at[0] == before[0] && at[1] == before[1];
+}
+
+} // namespace
+
 bool PaletteIndices::index_row(const Color* pixels, std::uint8_t* out) {
-    // A pixel equals the one before when the first three of the four bytes from it do: one load and one
-    // compare a pixel. The last pixel has no fourth byte after it and is read as a colour.
-    constexpr std::uint32_t pixel_bytes = std::endian::native == std::endian::little ? 0x00FFFFFF : 0xFFFFFF00;
     const auto* bytes = reinterpret_cast<const unsigned char*>(pixels);
-    const auto word_at = [bytes](int x) {
-        std::uint32_t word;
-        std::memcpy(&word, bytes + static_cast<std::size_t>(x) * sizeof(Color), sizeof word);
-        return word & pixel_bytes;
-    };
     std::uint8_t index = 0;
     if (!add_colour(pixels[0], index))
         return false;
     out[0] = index;
-    std::uint32_t previous = m_width > 1 ? word_at(0) : 0;
-    for (int x = 1; x < m_width - 1; ++x) {
-        const std::uint32_t word = word_at(x);
-        if (word != previous && !add_colour(pixels[x], index))
-            return false;
-        previous = word;
-        out[x] = index;
-    }
-    if (m_width > 1) {
-        const int last = m_width - 1;
-        if (!(pixels[last] == pixels[last - 1]) && !add_colour(pixels[last], index))
-            return false;
-        out[last] = index;
+    int x = 1;
+    while (x < m_width) {
+        if (!(pixels[x] == pixels[x - 1])) {
+            if (!add_colour(pixels[x], index))
+                return false;
+        } else if (x + 5 <= m_width && five_repeat(bytes + static_cast<std::size_t>(x) * sizeof(Color))) {
+            std::memset(out + x, index, 5);
+            x += 5;
+            continue;
+        }
+        out[x++] = index;
     }
     return true;
 }

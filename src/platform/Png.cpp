@@ -4,6 +4,7 @@
 
 #include <png.h>
 
+#include <bit>
 #include <csetjmp>
 #include <cstring>
 #include <fstream>
@@ -40,14 +41,31 @@ void pack_row_at(std::span<const std::uint8_t> indices, std::vector<png_byte>& p
     constexpr std::size_t per_byte = 8 / bit_depth;
     const std::size_t whole = indices.size() / per_byte;
     packed.assign((indices.size() + per_byte - 1) / per_byte, 0);
-    for (std::size_t i = 0; i < whole; ++i) {
+    // Plain pointers: a byte stored through the vector could alias its own pointer and force a reload.
+    const std::uint8_t* in = indices.data();
+    png_byte* out = packed.data();
+    std::size_t i = 0;
+    if constexpr (bit_depth == 4 && std::endian::native == std::endian::little) {
+        // Most pictures take 4 bits. Eight indices at a time: each is below 16, so neighbours join in the
+        // 16-bit lanes of a word, and the lanes close up into four bytes.
+        constexpr std::uint64_t even_bytes = 0x00FF00FF00FF00FF;
+        for (; i + 4 <= whole; i += 4, in += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, in, sizeof word);
+            word = (word & even_bytes) << 4 | (word >> 8 & even_bytes);
+            word = (word | word >> 8) & 0x0000FFFF0000FFFF;
+            const auto four = static_cast<std::uint32_t>(word | word >> 16);
+            std::memcpy(out + i, &four, sizeof four);
+        }
+    }
+    for (; i < whole; ++i, in += per_byte) {
         unsigned bits = 0;
         for (std::size_t k = 0; k < per_byte; ++k)
-            bits = bits << bit_depth | indices[i * per_byte + k];
-        packed[i] = static_cast<png_byte>(bits);
+            bits = bits << bit_depth | in[k];
+        out[i] = static_cast<png_byte>(bits);
     }
     for (std::size_t x = whole * per_byte; x < indices.size(); ++x)
-        packed[whole] |= static_cast<png_byte>(indices[x] << (8 - bit_depth * (1 + x % per_byte)));
+        out[whole] |= static_cast<png_byte>(indices[x] << (8 - bit_depth * (1 + x % per_byte)));
 }
 
 void pack_row(std::span<const std::uint8_t> indices, int bit_depth, std::vector<png_byte>& packed) {
@@ -80,7 +98,8 @@ png_const_bytep rgba_row_of(EncodeJob& job, int y) {
     for (int x = job.area.left; x < job.area.right; ++x) {
         const Color c = job.bitmap->pixel(x, y);
         const bool clear = (*job.mask)[static_cast<std::size_t>(y) * job.bitmap->width() + x] != 0;
-        job.packed_row.insert(job.packed_row.end(), {c.red, c.green, c.blue, clear ? png_byte{0} : png_byte{255}});
+        job.packed_row.insert(job.packed_row.end(),
+                              {c.red, c.green, c.blue, clear ? png_byte{0} : png_byte{255}});
     }
     return job.packed_row.data();
 }

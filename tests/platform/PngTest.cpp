@@ -113,6 +113,24 @@ TEST(Png, PaletteUpTo256ColoursAndRgbBeyond) {
     }
 }
 
+// Runs of one colour of every length from 1 to 12, starting at every offset of a row and ending at its
+// right edge, so that a run that is read several pixels at a time is cut off where it should be. Each colour
+// differs from the one before in a single byte, the blue, red or green one.
+TEST(Png, RunsOfEveryLengthKeepEveryPixel) {
+    constexpr Color colours[] = {{10, 20, 30}, {10, 20, 31}, {11, 20, 31}, {11, 21, 31}};
+    Bitmap bitmap(79, 24);
+    for (int y = 0; y < bitmap.height(); ++y) {
+        int x = bitmap.width() - 1 - y; // the first run starts at a different offset in each row
+        for (int run = 1, colour = 0; x >= 0; ++run, colour = (colour + 1) % 4)
+            for (int k = 0; k < (run - 1) % 12 + 1 && x >= 0; ++k)
+                bitmap.set_pixel(x--, y, colours[colour]);
+    }
+    std::string error;
+    const std::optional<Bitmap> decoded = decode_png(encode_png(bitmap), error);
+    ASSERT_TRUE(decoded) << error;
+    EXPECT_EQ(test_support::picture_difference(*decoded, bitmap), "");
+}
+
 // The colours counted are those of the area written, not of the whole bitmap.
 TEST(Png, PaletteOfTheAreaOnly) {
     const Bitmap bitmap = picture_of_colours(296);
