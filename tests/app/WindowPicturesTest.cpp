@@ -196,7 +196,7 @@ class WindowPictures : public testing::TestWithParam<PictureCase> {};
 
 TEST_P(WindowPictures, MatchTheirGolden) {
     const PictureCase& c = GetParam();
-    const test_support::TempFolder folder("pelk-pictures");
+    const test_support::TempFolder folder("pelk-pictures-history");
     const std::string made = MadePicturePath(c.golden);
     const std::string script = c.script + (c.state.empty() ? "" : "state\n") +
                                (c.take == Take::Shot ? "shot " : "screen ") + made + "\n";
