@@ -21,15 +21,16 @@ std::optional<std::vector<Draw>> ArchiveWithEntry(const DrawHistory& history, in
 }
 
 std::optional<std::string> SaveEnteredDraw(TAnalyzerApp& app, const Draw& entry) {
-    std::optional<HistoryLock> lock; // held until the write is done
-    if (auto refusal = app.WriteRefusal(lock))
-        return refusal;
     DrawHistory& history = app.History();
     SharedSelections& selections = app.Selections();
     auto archive = ArchiveWithEntry(history, selections.SelectedRecent, entry);
     if (!archive)
         return "The history ends with the last draw the calendar dates, " +
                DateText(DateOfDraw(history.DrawCount() - 1)) + "; no later draw can be entered.";
+    // Taken only once a write is due: the lock makes the folder and the lock file.
+    std::optional<HistoryLock> lock; // held until the write is done
+    if (auto refusal = app.WriteRefusal(lock))
+        return refusal;
     const std::filesystem::path& file = app.Source().file;
     if (file.has_parent_path()) {
         std::error_code error;

@@ -8,6 +8,7 @@
 #include "EntryScript.h"
 #include "FileText.h"
 #include "HeadlessPresenter.h"
+#include "HistoryFile.h"
 #include "HistoryLock.h"
 #include "ShellScript.h"
 #include "TAnalyzerApp.h"
@@ -165,6 +166,11 @@ TEST_F(DataEntry, TheBoxOfARefusedSaveHoldsTheWindowUntilAnswered) {
     EXPECT_EQ(run.states[1].selections.WindowState, 7);
 }
 
+// A history of as many draws as the calendar dates, after which no draw can be entered.
+std::string FullCalendarText() {
+    return FormatHistoryText(std::vector<Draw>(MaximumHistoryDraws, Draw{{10, 11, 12, 13, 14}}));
+}
+
 // A sound history file of 619 draws, so that a history read from it tells itself from the built-in one.
 std::string SoundText() {
     return BuiltInText() + "1997-02-27,3,9,14,22,30\n";
@@ -211,6 +217,12 @@ TEST_F(DataEntry, RefusedOrFailedSaveChangesNeitherTheFileNorTheHistory) {
          "in use by another running analyzer",
          // flock counts every opening of the lock file as a holder of its own, as it counts another process.
          [](const fs::path& file) { return std::make_shared<HistoryLock>(file); }},
+        {"the calendar dates no later draw",
+         [](const fs::path& folder) {
+             write_file(folder / "draws.csv", FullCalendarText());
+             return folder / "draws.csv";
+         },
+         "no later draw can be entered"},
         {"the folder cannot be made",
          [](const fs::path& folder) {
              write_file(folder / "blocker", "a file where the folder would be");
@@ -260,6 +272,39 @@ TEST_F(DataEntry, RefusedOrFailedSaveChangesNeitherTheFileNorTheHistory) {
         EXPECT_EQ(app.History().DrawArchive(), archive);
         EXPECT_EQ(app.Selections().SelectedRecent, NextRecentIndex);
         EXPECT_EQ(FolderContents(m_folder.path()), contents);
+    }
+}
+
+// A run that saves nothing leaves no trace: no lock file, no history file, no folder for them, even where
+// a save was tried and refused before anything was due to be written.
+TEST_F(DataEntry, AHeadlessRunThatSavesNothingMakesNoFileAndNoFolder) {
+    const struct {
+        const char* name;
+        std::string script;
+        std::string history; // the history file's text; none when empty
+    } cases[] = {
+        {"a window opened and shot", Button(id_Frequency) + "shot " + (m_folder / "shot.png").string() + "\n", ""},
+        {"an incomplete entry", OpenOnLatestDraw + ClickOn(12) + Button(id_SaveData) + "state\n", ""},
+        {"a save the calendar refuses", OpenOnNextDraw + ClickOn(1) + ClickOn(2) + ClickOn(3) + ClickOn(4) +
+             ClickOn(5) + Button(id_SaveData) + "state\n",
+         FullCalendarText()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_folder.clear();
+        const fs::path home = m_folder / "home";
+        fs::create_directories(home);
+        const fs::path data = c.history.empty() ? home / ".local/share/pelk-analyzer/draws.csv"
+                                                : m_folder / "kept" / "draws.csv";
+        if (!c.history.empty())
+            write_file(data, c.history);
+        const std::string data_option = c.history.empty() ? "" : " --data " + shell_quoted(data.string());
+        const test_support::ProcessRun run = test_support::run_shell(
+            "env -u XDG_DATA_HOME HOME=" + shell_quoted(home.string()) + " " + shell_quoted(PELK_ANALYZER) +
+            " --headless --script -" + data_option + " 2>&1 <<'EOF'\n" + c.script + "EOF");
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_TRUE(fs::is_empty(home)) << "the run made something in " << home;
+        EXPECT_FALSE(fs::exists(HistoryLock::LockFileOf(data))) << "the run took the lock";
     }
 }
 
