@@ -32,6 +32,9 @@ for file in "${expected[@]}"; do
     [ -f "$here/$file" ] || fail "$file is not installed"
 done
 
+# The module of the desktop face, which the program loads from beside it only when it opens a window.
+[ -n "$(find "$here" -path '*/pelk-analyzer/pelk-desktop.so' -type f)" ] || fail "the desktop module is not installed"
+
 # The installed program runs, in every face that needs no display.
 program=$here/bin/pelk-analyzer
 [ -x "$program" ] || fail "bin/pelk-analyzer is not executable"
@@ -102,4 +105,4 @@ grep -q "^MIT License" "$docs/LICENSE" || fail "share/doc/pelk-analyzer/LICENSE 
 grep -q "SIL OPEN FONT LICENSE Version 1.1" "$docs/OFL.txt" || fail "share/doc/pelk-analyzer/OFL.txt is not the OFL"
 
 [ "$failures" -eq 0 ] || exit 1
-echo "installed and valid: ${#expected[@]} files under $prefix"
+echo "installed and valid: $(find "$root" -type f | wc -l) files under $prefix"
