@@ -5,6 +5,7 @@
 #include <png.h>
 
 #include <bit>
+#include <cerrno>
 #include <csetjmp>
 #include <cstring>
 #include <fstream>
@@ -214,10 +215,20 @@ bool run_decode(DecodeJob& job) {
 }
 
 std::string write_file(const std::filesystem::path& file, const std::vector<std::uint8_t>& data) {
+    errno = 0;
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    // The stream keeps no reason of its own; the failed system call leaves it in errno.
+    auto reason = [] { return std::string(errno ? std::strerror(errno) : "write failed"); };
+    if (!out.is_open())
+        return file.string() + ": cannot write: " + reason();
     out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-    if (!out.flush())
-        return file.string() + ": cannot write";
+    out.close();
+    if (!out) {
+        std::string why = reason();
+        std::error_code ignored;
+        std::filesystem::remove(file, ignored); // no half picture is left behind
+        return file.string() + ": cannot write: " + why;
+    }
     return {};
 }
 

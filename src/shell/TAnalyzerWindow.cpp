@@ -6,6 +6,7 @@
 #include "DrawHistory.h"
 #include "MenuResources.h"
 #include "PictureResources.h"
+#include "PictureSaving.h"
 #include "RandomSet.h"
 #include "ResourcePictures.h"
 #include "SharedSelections.h"
@@ -193,9 +194,13 @@ bool TAnalyzerWindow::on_button(int id) {
     return Dispatch(ButtonTable, id);
 }
 
-// The C key shows or hides the chance band of the count charts for the rest of the run. A key that a
-// dialog over the window passes on is not for the chart behind it.
+// F12 saves a picture of the front window. The C key shows or hides the chance band of the count charts for
+// the rest of the run; a key that a dialog over the window passes on is not for the chart behind it.
 bool TAnalyzerWindow::on_key(platform::Key key, char character) {
+    if (key == platform::Key::F12) {
+        SaveFrontWindowPicture(m_app);
+        return true;
+    }
     if (key != platform::Key::Character || character != 'C' || !ShowsCountChart(Selections().WindowState) ||
         system().front_window() != this)
         return false;

@@ -30,3 +30,6 @@ constexpr bool ShowsCountChart(int windowState) {
 constexpr bool IsViewState(int windowState) {
     return windowState >= ws_FrequencyChart;
 }
+
+// A short name of the window for the files made of it, e.g. "frequency-chart".
+const char* WindowStateName(int windowState);

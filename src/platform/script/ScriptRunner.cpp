@@ -4,6 +4,7 @@
 #include "Png.h"
 #include "PushButton.h"
 #include "WindowFrame.h"
+#include "WindowPicture.h"
 #include "WindowSystem.h"
 
 #include <cctype>
@@ -257,8 +258,7 @@ std::string ScriptRunner::write_shot(std::string_view file, bool whole_screen) {
     const Window* front = m_system.front_window();
     if (!front)
         return "no window takes input";
-    const Point origin = front->client_origin();
-    return write_png(path, m_system.screen(), front->client_rect().translated(origin.x, origin.y));
+    return write_client_picture(path, m_system, *front);
 }
 
 void ScriptRunner::click(int x, int y) {

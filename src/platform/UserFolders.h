@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace platform {
+
+// The user's pictures folder as the desktop names it: $XDG_PICTURES_DIR, else the XDG_PICTURES_DIR line of
+// user-dirs.dirs in $XDG_CONFIG_HOME (~/.config when unset), else ~/Pictures. It may not exist yet.
+std::filesystem::path user_pictures_folder();
+
+// The folder a user-dirs.dirs text names for `key` (e.g. XDG_PICTURES_DIR): a line KEY="$HOME/sub" or
+// KEY="/absolute"; nothing when the text has no such line or the value is neither.
+std::optional<std::filesystem::path> user_dirs_entry(std::string_view text, std::string_view key,
+                                                     const std::filesystem::path& home);
+
+} // namespace platform

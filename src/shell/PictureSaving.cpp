@@ -1,0 +1,71 @@
+#include "PictureSaving.h"
+
+#include "Dialog.h"
+#include "MessageBox.h"
+#include "TAnalyzerApp.h"
+#include "UserFolders.h"
+#include "WindowPicture.h"
+#include "WindowStates.h"
+#include "WindowSystem.h"
+
+#include <cctype>
+
+namespace {
+
+// A dialog's picture is named after its caption: "About" gives "about".
+std::string NameOfCaption(std::string_view caption) {
+    std::string name;
+    for (char c : caption) {
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        else if (!name.empty() && name.back() != '-')
+            name += '-';
+    }
+    while (!name.empty() && name.back() == '-')
+        name.pop_back();
+    return name.empty() ? "dialog" : name;
+}
+
+} // namespace
+
+SavedPicture SaveWindowPicture(const platform::WindowSystem& system, const platform::Window& window,
+                               const std::filesystem::path& folder, std::string_view name, std::time_t now) {
+    SavedPicture saved;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        saved.error = folder.string() + ": cannot make the folder: " + error.message();
+        return saved;
+    }
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::string stem = "pelk-" + std::string(name) + "-" + stamp;
+    saved.file = folder / (stem + ".png");
+    for (int copy = 2; std::filesystem::exists(saved.file, error); ++copy)
+        saved.file = folder / (stem + "-" + std::to_string(copy) + ".png");
+    saved.error = platform::write_client_picture(saved.file, system, window);
+    return saved;
+}
+
+std::string SavedPictureText(const SavedPicture& saved) {
+    if (!saved.error.empty())
+        return "The picture was not saved: " + saved.error;
+    // Folder and name stand apart, so that the message box can break a long path between them.
+    return "The picture of the window is saved in " + saved.file.parent_path().string() + " as " +
+           saved.file.filename().string() + ".";
+}
+
+void SaveFrontWindowPicture(TAnalyzerApp& app) {
+    platform::WindowSystem& system = app.System();
+    platform::Window* front = system.front_window();
+    if (!front)
+        return;
+    const platform::Dialog* dialog = system.open_dialog();
+    const std::string name =
+        dialog == front ? NameOfCaption(dialog->title()) : WindowStateName(app.Selections().WindowState);
+    const SavedPicture saved =
+        SaveWindowPicture(system, *front, platform::user_pictures_folder(), name, std::time(nullptr));
+    platform::message_box(system, front, SavedPictureText(saved), "Save Picture");
+}
