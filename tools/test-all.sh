@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the program and runs every test: once as released, once under the address and undefined-behaviour
-# sanitizers.
+# sanitizers; then builds the fuzz targets and runs each for a minute (tools/fuzz.sh SECONDS for longer).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -12,3 +12,5 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DPELK_SANITIZE=address,undefined
 cmake --build build-sanitize -j "$jobs"
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+
+bash tools/fuzz.sh 60

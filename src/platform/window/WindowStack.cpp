@@ -30,7 +30,7 @@ Window& WindowStack::push(std::unique_ptr<Window> window) {
 }
 
 void WindowStack::raise(const Window& window) {
-    std::ranges::stable_partition(m_z, [&](Window* w) { return !is_within(w, window); });
+    std::stable_partition(m_z.begin(), m_z.end(), [&](Window* w) { return !is_within(w, window); });
 }
 
 void WindowStack::remove(const Window& window) {

@@ -1,0 +1,81 @@
+// The whole headless application driven by any script, wired as `pelk-analyzer --headless --script` wires
+// it. Every input starts a fresh application on a history file that does not exist yet, so on the
+// built-in history; whatever a script saves is removed before the next input. Pictures all go to one
+// scratch file, whatever name the script gives.
+
+#include "AnalysisWindows.h"
+#include "DatedWindows.h"
+#include "HeadlessPresenter.h"
+#include "ScriptRunner.h"
+#include "TAnalyzerApp.h"
+#include "WindowSystem.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path& ScratchFolder() {
+    static const fs::path folder = [] {
+        std::string pattern = (fs::temp_directory_path() / "pelk-fuzz-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            std::abort();
+        std::atexit([] {
+            std::error_code ignored;
+            fs::remove_all(ScratchFolder(), ignored);
+        });
+        return fs::path(pattern);
+    }();
+    return folder;
+}
+
+// The script with the file name of every shot and screen line replaced by the scratch picture. Lines are
+// split into words as the script runner splits them.
+std::string WithScratchPictures(std::string_view script, const std::string& picture) {
+    std::string out;
+    while (!script.empty()) {
+        const std::size_t end = std::min(script.find('\n'), script.size());
+        std::string_view line = script.substr(0, end);
+        script.remove_prefix(std::min(end + 1, script.size()));
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        const std::size_t first = std::min(line.find_first_not_of(" \t"), line.size());
+        const std::string_view word = line.substr(first, line.find_first_of(" \t", first) - first);
+        if (word == "shot" || word == "screen")
+            out.append(word).append(" ").append(picture);
+        else
+            out.append(line);
+        out += '\n';
+    }
+    return out;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fs::path& folder = ScratchFolder();
+    const fs::path history = folder / "history" / "draws.csv";
+    std::istringstream script(WithScratchPictures(std::string_view(reinterpret_cast<const char*>(data), size),
+                                                  (folder / "picture.png").string()));
+    {
+        platform::HeadlessPresenter presenter;
+        presenter.set_fixed_time(platform::TimeOfDay{12, 0, 0, 0});
+        platform::WindowSystem system(presenter);
+        TAnalyzerApp app(system, history, FaultReport::StandardError, LockHolding::WhileWriting);
+        RegisterAnalysisWindows(app);
+        RegisterDatedWindows(app);
+        platform::ScriptRunner runner(system, presenter, script, [&app] { return app.StateJson(); });
+        app.Run();
+    }
+    std::error_code ignored;
+    fs::remove_all(history.parent_path(), ignored);
+    return 0;
+}
