@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -72,7 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         TAnalyzerApp app(system, history, FaultReport::StandardError, LockHolding::WhileWriting);
         RegisterAnalysisWindows(app);
         RegisterDatedWindows(app);
-        platform::ScriptRunner runner(system, presenter, script, [&app] { return app.StateJson(); });
+        std::ostream discarded(nullptr);
+        platform::ScriptRunner runner(system, presenter, script, discarded, discarded,
+                                      [&app] { return app.StateJson(); });
         app.Run();
     }
     std::error_code ignored;

@@ -34,6 +34,7 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <sstream>
 #include <streambuf>
 #include <string>
 #include <vector>
@@ -151,12 +152,11 @@ class Soak {
             m_previousState.reset();
             EventStream events([this] { return NextLine(); });
             std::istream script(&events);
-            platform::ScriptRunner runner(system, presenter, script, {});
-            testing::internal::CaptureStderr();
+            std::ostringstream out, errors;
+            platform::ScriptRunner runner(system, presenter, script, out, errors, {});
             const int status = app.Run();
-            const std::string errors = testing::internal::GetCapturedStderr();
             if (status != 0 && !m_failed)
-                Fail("the run ended with status " + std::to_string(status) + ": " + errors);
+                Fail("the run ended with status " + std::to_string(status) + ": " + errors.str());
             ++m_starts;
             m_app = nullptr;
         }
