@@ -1,15 +1,14 @@
 // pelk-analyzer: the desktop face, the headless face driven by a script, and the data commands.
 
-#include "AnalysisWindows.h"
 #include "CommandLine.h"
 #include "DataCommands.h"
-#include "DatedWindows.h"
 #include "DesktopLoader.h"
-#include "HeadlessPresenter.h"
+#include "HeadlessAnalyzer.h"
+#include "HeadlessFace.h"
 #include "HistoryLock.h"
 #include "HistorySource.h"
+#include "ProgramWindows.h"
 #include "RaiseRequests.h"
-#include "ScriptRunner.h"
 #include "StatsCommand.h"
 #include "TAnalyzerApp.h"
 #include "Version.h"
@@ -25,33 +24,16 @@ std::filesystem::path HistoryFileOf(const CommandLine& options) {
     return options.dataFile ? *options.dataFile : DefaultHistoryFile();
 }
 
-int RunApplication(platform::WindowSystem& system, const CommandLine& options, FaultReport faultReport,
-                   LockHolding lockHolding, platform::HeadlessPresenter* headless, std::istream* script) {
-    system.presenter().set_fixed_time(options.timeOfDay);
-    TAnalyzerApp app(system, HistoryFileOf(options), faultReport, lockHolding, options.simulateSeed);
-    RegisterAnalysisWindows(app);
-    RegisterDatedWindows(app);
-    std::optional<platform::ScriptRunner> runner;
-    if (headless)
-        runner.emplace(system, *headless, *script, std::cout, std::cerr, [&app] { return app.StateJson(); });
-    return app.Run();
-}
-
 int RunHeadless(const CommandLine& options) {
     std::ifstream file;
-    std::istream* script = &std::cin;
-    if (options.script != "-") {
-        file.open(options.script);
-        if (!file) {
-            std::fprintf(stderr, "pelk-analyzer: cannot read the script %s\n", options.script.c_str());
-            return 2;
-        }
-        script = &file;
+    std::istream* script = platform::open_script(options.script, file);
+    if (!script) {
+        std::fprintf(stderr, "pelk-analyzer: cannot read the script %s\n", options.script.c_str());
+        return 2;
     }
-    platform::HeadlessPresenter presenter;
-    platform::WindowSystem system(presenter);
-    return RunApplication(system, options, FaultReport::StandardError, LockHolding::WhileWriting, &presenter,
-                          script);
+    HeadlessAnalyzer run(*script, std::cout, std::cerr,
+                         {HistoryFileOf(options), options.timeOfDay, options.simulateSeed});
+    return run.Run();
 }
 
 // Where a second desktop copy on the same history file asks the running one to show its window.
@@ -74,21 +56,26 @@ int RunDesktop(const CommandLine& options) {
     platform::DesktopOpened opened =
         platform::open_desktop({"Tarnovelshire 'Pelk' Lottery Analyzer", "pelk-analyzer", options.scale});
     if (!opened.presenter) {
-        std::fprintf(stderr, "pelk-analyzer: cannot open a window: %s; to run without a window, use --headless --script FILE\n",
+        std::fprintf(stderr,
+                     "pelk-analyzer: cannot open a window: %s; to run without a window, use --headless "
+                     "--script FILE\n",
                      opened.error.c_str());
         return 2;
     }
     if (options.scale > opened.scale)
-        std::fprintf(stderr, "pelk-analyzer: --scale %d does not fit the screen; using --scale %d\n", options.scale,
-                     opened.scale);
+        std::fprintf(stderr, "pelk-analyzer: --scale %d does not fit the screen; using --scale %d\n",
+                     options.scale, opened.scale);
     platform::Presenter& presenter = *opened.presenter;
     std::optional<platform::RaiseListener> raising;
     if (lock.held())
         raising.emplace(RaiseFifoOf(historyFile), [&presenter] { presenter.raise(); });
+    presenter.set_fixed_time(options.timeOfDay);
     platform::WindowSystem system(presenter);
     // A lock file that cannot be made leaves every write to take its own chances.
     LockHolding holding = lock.held() ? LockHolding::ForTheRun : LockHolding::WhileWriting;
-    return RunApplication(system, options, FaultReport::MessageBox, holding, nullptr, nullptr);
+    TAnalyzerApp app(system, historyFile, FaultReport::MessageBox, holding, options.simulateSeed);
+    RegisterProgramWindows(app);
+    return app.Run();
 }
 
 } // namespace

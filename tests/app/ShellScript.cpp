@@ -1,12 +1,8 @@
 #include "ShellScript.h"
 
-#include "AnalysisWindows.h"
 #include "CommandNumbers.h"
-#include "DatedWindows.h"
 #include "Dialog.h"
-#include "HeadlessPresenter.h"
-#include "ScriptRunner.h"
-#include "TAnalyzerApp.h"
+#include "HeadlessAnalyzer.h"
 #include "TAnalyzerWindow.h"
 #include "WindowSystem.h"
 
@@ -17,18 +13,18 @@
 ScriptOutcome RunShellScript(const std::string& script, const std::function<void(TAnalyzerApp&)>& prepare,
                              const std::filesystem::path& historyFile, FaultReport faultReport) {
     ScriptOutcome outcome;
-    platform::HeadlessPresenter presenter;
-    presenter.set_fixed_time(platform::TimeOfDay{12, 0, 0, 0});
-    platform::WindowSystem system(presenter);
-    TAnalyzerApp app(system, historyFile, faultReport, LockHolding::WhileWriting);
+    std::istringstream in(script);
+    HeadlessAnalyzer run(in, std::cout, std::cerr,
+                         {historyFile, platform::TimeOfDay{12, 0, 0, 0}, std::nullopt, faultReport});
+    TAnalyzerApp& app = run.App();
+    const platform::WindowSystem& system = run.System();
     app.Selections().WindowState = -1; // the main window must set every selection it owns
     app.Selections().TestedNumber = 0;
-    RegisterAnalysisWindows(app);
-    RegisterDatedWindows(app);
     if (prepare)
         prepare(app);
-    std::istringstream in(script);
-    platform::ScriptRunner runner(system, presenter, in, std::cout, std::cerr, [&] {
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    outcome.status = run.Run([&] {
         StateProbe probe;
         probe.selections = app.Selections();
         probe.json = app.StateJson();
@@ -48,9 +44,6 @@ ScriptOutcome RunShellScript(const std::string& script, const std::function<void
         outcome.states.push_back(probe);
         return probe.json;
     });
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    outcome.status = app.Run();
     outcome.errors = testing::internal::GetCapturedStderr();
     testing::internal::GetCapturedStdout();
     outcome.history = app.History();

@@ -1,8 +1,7 @@
 #include "DemoRun.h"
 
 #include "DemoWindow.h"
-#include "HeadlessPresenter.h"
-#include "ScriptRunner.h"
+#include "HeadlessFace.h"
 #include "WindowSystem.h"
 
 #include <memory>
@@ -14,11 +13,8 @@ int run_demo(platform::Presenter& presenter) {
 
 int run_demo(std::istream& script, std::ostream& out, std::ostream& errors,
              const std::filesystem::path& directory) {
-    platform::HeadlessPresenter presenter;
-    platform::WindowSystem system(presenter);
-    DemoWindow* window = nullptr;
-    platform::ScriptRunner runner(
-        system, presenter, script, out, errors, [&window] { return window->state_json(); }, directory);
-    window = &system.show(std::make_unique<DemoWindow>(system));
-    return system.run(*window);
+    platform::HeadlessFace face(script, out, errors, std::nullopt, directory);
+    DemoWindow& window = face.system().show(std::make_unique<DemoWindow>(face.system()));
+    face.read_script([&window] { return window.state_json(); });
+    return face.system().run(window);
 }

@@ -4,6 +4,7 @@
 
 #include "DemoRun.h"
 #include "DesktopPresenter.h"
+#include "HeadlessFace.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -44,18 +45,16 @@ int main(int argc, char** argv) {
         if (script.empty())
             return usage("--headless needs --script");
         std::ifstream file;
-        std::istream* in = &std::cin;
-        if (script != "-") {
-            file.open(script);
-            if (!file)
-                return usage(("cannot read " + script).c_str());
-            in = &file;
-        }
+        std::istream* in = platform::open_script(script, file);
+        if (!in)
+            return usage(("cannot read " + script).c_str());
         return run_demo(*in, std::cout, std::cerr);
     }
-    platform::DesktopOpened opened = platform::DesktopPresenter::open({"Platform Demo", "platform-demo", scale});
+    platform::DesktopOpened opened =
+        platform::DesktopPresenter::open({"Platform Demo", "platform-demo", scale});
     if (!opened.presenter) {
-        std::fprintf(stderr, "platform_demo: cannot open a window: %s; try --headless\n", opened.error.c_str());
+        std::fprintf(stderr, "platform_demo: cannot open a window: %s; try --headless\n",
+                     opened.error.c_str());
         return 2;
     }
     return run_demo(*opened.presenter);

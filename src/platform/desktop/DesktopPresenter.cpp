@@ -39,8 +39,8 @@ ArgbPicture argb_picture(const Icon& icon, int factor) {
         for (int x = 0; x < argb.width; ++x) {
             const Color color = picture.pixel(x / factor, y / factor);
             const std::uint32_t alpha = icon.is_transparent(x / factor, y / factor) ? 0 : 255;
-            argb.pixels.push_back(alpha << 24 | std::uint32_t{color.red} << 16 | std::uint32_t{color.green} << 8 |
-                                  color.blue);
+            argb.pixels.push_back(alpha << 24 | std::uint32_t{color.red} << 16 |
+                                  std::uint32_t{color.green} << 8 | color.blue);
         }
     }
     return argb;
@@ -125,8 +125,9 @@ DesktopOpened DesktopPresenter::open(const DesktopRequest& request) {
     presenter->m_scale = scale;
     presenter->m_raise_event = SDL_RegisterEvents(1);
     // Hidden until the renderer is made, which may make the window anew for the renderer's needs.
-    presenter->m_window = SDL_CreateWindow(request.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                           screen_width * scale, screen_height * scale, SDL_WINDOW_HIDDEN);
+    presenter->m_window =
+        SDL_CreateWindow(request.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         screen_width * scale, screen_height * scale, SDL_WINDOW_HIDDEN);
     if (!presenter->m_window)
         return {nullptr, 0, sdl_error("SDL made no window")};
     presenter->m_renderer = SDL_CreateRenderer(presenter->m_window, -1, 0);
@@ -231,8 +232,9 @@ void DesktopPresenter::raise() {
 // so the icon also goes in at twice its size, for panels and task switchers that show it larger.
 void DesktopPresenter::set_icon(const Icon& icon) {
     ArgbPicture picture = argb_picture(icon, 1);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.width, picture.height,
-                                                              32, picture.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.width, picture.height, 32,
+                                           picture.width * 4, SDL_PIXELFORMAT_ARGB8888);
     if (surface) {
         SDL_SetWindowIcon(m_window, surface);
         SDL_FreeSurface(surface);

@@ -20,7 +20,8 @@ void set_x11_icons(SDL_Window* window, const std::vector<ArgbPicture>& sizes) {
     Display* display = info.info.x11.display;
     const Atom net_wm_icon = XInternAtom(display, "_NET_WM_ICON", False);
     XChangeProperty(display, info.info.x11.window, net_wm_icon, XA_CARDINAL, 32, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(property.data()), static_cast<int>(property.size()));
+                    reinterpret_cast<const unsigned char*>(property.data()),
+                    static_cast<int>(property.size()));
     XFlush(display);
 }
 

@@ -41,8 +41,9 @@ DesktopOpened open_desktop(const DesktopRequest& request) {
         return opened;
     }
     return {nullptr, 0,
-            std::string("the desktop module ") + DESKTOP_MODULE_NAME + " is neither beside " + program.string() +
-                " nor in " + (program.parent_path() / DESKTOP_MODULE_INSTALL_FOLDER).lexically_normal().string()};
+            std::string("the desktop module ") + DESKTOP_MODULE_NAME + " is neither beside " +
+                program.string() + " nor in " +
+                (program.parent_path() / DESKTOP_MODULE_INSTALL_FOLDER).lexically_normal().string()};
 }
 
 } // namespace platform
