@@ -149,6 +149,9 @@ bool run_encode(EncodeJob& job) {
                      PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
         png_set_PLTE(png, info, job.palette.data(), static_cast<int>(job.palette.size()));
         png_write_info(png, info);
+        // Every index is one of the palette's by construction; libpng's own check of each pixel (0 turns
+        // it off) would cost a fifth of the encoding.
+        png_set_check_for_invalid_index(png, 0);
         for (png_uint_32 y = 0; y < height; ++y) {
             pack_row(job.indices->row(static_cast<int>(y)), bit_depth, job.packed_row);
             png_write_row(png, job.packed_row.data());
