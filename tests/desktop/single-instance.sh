@@ -4,6 +4,9 @@
 # server (xvfb-run) without a window manager.
 #   single-instance.sh ANALYZER
 set -uo pipefail
+# In a sanitizer build the X, D-Bus and GL libraries leave allocations behind at exit; the program's own
+# code is leak-checked by the headless tests.
+export ASAN_OPTIONS=detect_leaks=0
 analyzer=$1
 title="Tarnovelshire 'Pelk' Lottery Analyzer"
 folder=$(mktemp -d)
