@@ -112,6 +112,7 @@ echo "shot $folder/main.png" > "$folder/shot.txt"
 [ "$(loaded_sdl "$alone" --help)" -eq 0 ] || fail "--help loaded SDL2"
 [ "$(loaded_sdl "$alone" --export "$folder/out.csv" --data "$folder/alone.csv")" -eq 0 ] || fail "--export loaded SDL2"
 [ "$(loaded_sdl "$alone" --import "$folder/out.csv" --data "$folder/alone.csv")" -eq 0 ] || fail "--import loaded SDL2"
+[ "$(loaded_sdl "$alone" --stats --data "$folder/alone.csv")" -eq 0 ] || fail "--stats loaded SDL2"
 # The test's own check: the desktop face does load it.
 [ "$(loaded_sdl xvfb-run -a timeout -s KILL 10 "$analyzer" --data "$folder/draws.csv")" -gt 0 ] ||
     fail "LD_DEBUG shows no SDL2 even for the desktop face"
