@@ -1,7 +1,7 @@
 // The whole headless application driven by any script, wired as `pelk-analyzer --headless --script` wires
 // it. Every input starts a fresh application on a history file that does not exist yet, so on the
-// built-in history; whatever a script saves is removed before the next input. Pictures all go to one
-// scratch file, whatever name the script gives.
+// built-in history; whatever a script saves, and the pictures F12 saves, are removed before the next
+// input. The pictures of shot and screen lines all go to one scratch file, whatever name the script gives.
 
 #include "AnalysisWindows.h"
 #include "DatedWindows.h"
@@ -63,14 +63,16 @@ std::string WithScratchPictures(std::string_view script, const std::string& pict
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const fs::path& folder = ScratchFolder();
-    const fs::path history = folder / "history" / "draws.csv";
+    // What one input may write: the history file and the user's pictures folder.
+    const fs::path run = folder / "run";
+    setenv("XDG_PICTURES_DIR", (run / "pictures").c_str(), 1);
     std::istringstream script(WithScratchPictures(std::string_view(reinterpret_cast<const char*>(data), size),
                                                   (folder / "picture.png").string()));
     {
         platform::HeadlessPresenter presenter;
         presenter.set_fixed_time(platform::TimeOfDay{12, 0, 0, 0});
         platform::WindowSystem system(presenter);
-        TAnalyzerApp app(system, history, FaultReport::StandardError, LockHolding::WhileWriting);
+        TAnalyzerApp app(system, run / "draws.csv", FaultReport::StandardError, LockHolding::WhileWriting);
         RegisterAnalysisWindows(app);
         RegisterDatedWindows(app);
         std::ostream discarded(nullptr);
@@ -79,6 +81,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         app.Run();
     }
     std::error_code ignored;
-    fs::remove_all(history.parent_path(), ignored);
+    fs::remove_all(run, ignored);
     return 0;
 }

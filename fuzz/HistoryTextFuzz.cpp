@@ -1,5 +1,7 @@
-// The history text reader on any bytes. A text it accepts is written out again in the writer's form, and
-// that text must read back to the same draws and write out to itself.
+// The history text reader on any bytes. What it accepts must be a history: at least a full ring of draws
+// and no more than the calendar dates, each of five distinct numbers 1..35 (checked here on their own, not
+// by the reader's rules). The text is then written out again in the writer's form, and that must read
+// back to the same draws and write out to itself.
 
 #include "HistoryFile.h"
 
@@ -9,6 +11,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -18,6 +21,20 @@ namespace {
     std::abort();
 }
 
+bool IsHistory(const std::vector<Draw>& archive) {
+    if (archive.size() < MinimumHistoryDraws || archive.size() > MaximumHistoryDraws)
+        return false;
+    for (const Draw& draw : archive) {
+        bool seen[HighestNumber + 1] = {};
+        for (std::uint8_t number : draw.numbers) {
+            if (number < LowestNumber || number > HighestNumber || seen[number])
+                return false;
+            seen[number] = true;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -25,6 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const HistoryReadResult read = ParseHistoryText(text, "fuzz");
     if (read.fault)
         return 0;
+    if (!IsHistory(read.archive))
+        Fail("an accepted text is no history", read);
 
     const std::string written = FormatHistoryText(read.archive);
     const HistoryReadResult again = ParseHistoryText(written, "written");

@@ -8,6 +8,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 targets=(history_text headless_script)
+# The longest input of each: room for a history file longer than the built-in one, and for scripts of a
+# hundred or more steps.
+declare -A max_len=([history_text]=20000 [headless_script]=2048)
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELK_FUZZ=ON >/dev/null
 cmake --build build-fuzz -j "$(nproc)" --target fuzz_targets
@@ -15,10 +18,8 @@ cmake --build build-fuzz -j "$(nproc)" --target fuzz_targets
 pids=()
 for target in "${targets[@]}"; do
     mkdir -p "build-fuzz/corpus/$target" "build-fuzz/crashes/$target"
-    # Standard output and error of the program are closed (close_fd_mask): the fuzzer's own report and a
-    # crash's still reach the log.
     UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 "build-fuzz/fuzz/$target" \
-        -max_total_time="$seconds" -timeout=60 -close_fd_mask=3 -print_final_stats=1 \
+        -max_total_time="$seconds" -timeout=60 -max_len="${max_len[$target]}" -print_final_stats=1 \
         -dict="fuzz/$target.dict" -artifact_prefix="build-fuzz/crashes/$target/" \
         "build-fuzz/corpus/$target" "fuzz/corpus/$target" >"build-fuzz/$target.log" 2>&1 &
     pids+=($!)

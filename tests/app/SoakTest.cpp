@@ -394,6 +394,8 @@ class Soak {
 
 TEST(Soak, RandomEventsKeepTheStateLegal) {
     test_support::TempFolder folder("pelk-soak");
+    // F12 saves a picture in the user's pictures folder: here the walk's own.
+    ASSERT_EQ(setenv("XDG_PICTURES_DIR", (folder / "pictures").c_str(), 1), 0);
     const unsigned seed = static_cast<unsigned>(EnvironmentNumber("PELK_SOAK_SEED").value_or(20260222));
     const int events = EnvironmentNumber("PELK_SOAK_EVENTS").value_or(3000);
     Soak soak(seed, events, folder / "draws.csv");
