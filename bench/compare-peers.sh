@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Whole-process figures of pelk-analyzer, each a ratio measured in this one run as the median of paired,
-# interleaved runs (RUNS pairs, default 15):
+# interleaved runs (RUNS pairs, default 21):
 #   - the frequency window's shot against the same 35-bar chart drawn by gnuplot and by matplotlib;
 #   - a headless start to the main window's finished shot against a C++ program that only prints a line;
 #   - start-up, export and import over 10,000 draws against 618, and every window's paint (paint_bench);
@@ -11,7 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
-runs=${RUNS:-15}
+runs=${RUNS:-21}
 
 # --- The peers -------------------------------------------------------------------------------------------
 missing=()
@@ -52,10 +52,13 @@ printf 'shot m.png\n' >main.script
 cp "$repo/bench/peers/bars.gp" "$repo/bench/peers/bars.py" .
 
 # --- Measuring -------------------------------------------------------------------------------------------
-# measure NAME [--stdin FILE] -- COMMAND...: one run, its "seconds KiB" appended to NAME.runs.
+# measure NAME [--stdin FILE] -- COMMAND...: one run, its "seconds KiB" appended to NAME.runs. Every run
+# writes a new file: on ext4, truncating or renaming over a file written a moment before waits for its
+# blocks to be allocated, which would time the file system rather than the program.
 measure() {
     local name=$1
     shift
+    rm -f ./*.png out*.csv imported*.csv
     "$run_measured" "$@" | cut -d' ' -f1,2 >>"$name.runs"
 }
 
@@ -116,13 +119,13 @@ export618=(-- "$program" --data data618.csv --export out618.csv)
 export10000=(-- "$program" --data data10000.csv --export out10000.csv)
 pair export618 export10000
 figure "export at 10,000 draws / at 618" export618 export10000 "<= 1.5" "r <= 1.5"
+cmp -s out10000.csv h10000.csv || { echo "the export did not keep the history's bytes" >&2; exit 1; }
 
 import618=(-- "$program" --data imported618.csv --import h618.csv)
 import10000=(-- "$program" --data imported10000.csv --import h10000.csv)
 pair import618 import10000
 figure "import at 10,000 draws / at 618" import618 import10000 "<= 1.5" "r <= 1.5"
-cmp -s out10000.csv h10000.csv && cmp -s imported10000.csv h10000.csv ||
-    { echo "export or import did not keep the history's bytes" >&2; exit 1; }
+cmp -s imported10000.csv h10000.csv || { echo "the import did not keep the history's bytes" >&2; exit 1; }
 
 echo
 echo "Paired ratios:"

@@ -126,8 +126,10 @@ bool run_encode(EncodeJob& job) {
     // Measured on 638 x 440 charts and screens of text of at most 16 colours: their 4-bit indices are a
     // sixth of the RGB bytes, and zlib level 1 without row filters encodes them in about 1 ms, against 1.7
     // to 2.6 ms as RGB. Run-length coding is slower and larger on these flat-coloured pictures, and higher
-    // levels or row filters cost more time than they save bytes.
+    // levels or row filters cost more time than they save bytes. A smaller hash table than zlib's default
+    // (memory level 6) takes a seventh fewer steps and 96 KB less memory for a few more bytes.
     png_set_compression_level(png, 1);
+    png_set_compression_mem_level(png, 6);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     const auto width = static_cast<png_uint_32>(job.area.width());
     const auto height = static_cast<png_uint_32>(job.area.height());
