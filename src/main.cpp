@@ -43,10 +43,21 @@ std::filesystem::path RaiseFifoOf(const std::filesystem::path& historyFile) {
     return fifo;
 }
 
+int CannotOpenAWindow(const std::string& reason) {
+    std::fprintf(
+        stderr,
+        "pelk-analyzer: cannot open a window: %s; to run without a window, use --headless --script FILE\n",
+        reason.c_str());
+    return 2;
+}
+
 int RunDesktop(const CommandLine& options) {
     // One desktop copy per history file: a second one brings the running copy's window to the front and
     // ends at once, before it shows anything. The lock dies with its process, so a crashed copy never
     // blocks the next start.
+    // Without a display the run ends before the lock makes its folder and file.
+    if (auto missing = platform::missing_display())
+        return CannotOpenAWindow(*missing);
     const std::filesystem::path historyFile = HistoryFileOf(options);
     HistoryLock lock(historyFile);
     if (lock.state() == HistoryLock::State::InUse) {
@@ -55,13 +66,8 @@ int RunDesktop(const CommandLine& options) {
     }
     platform::DesktopOpened opened =
         platform::open_desktop({"Tarnovelshire 'Pelk' Lottery Analyzer", "pelk-analyzer", options.scale});
-    if (!opened.presenter) {
-        std::fprintf(stderr,
-                     "pelk-analyzer: cannot open a window: %s; to run without a window, use --headless "
-                     "--script FILE\n",
-                     opened.error.c_str());
-        return 2;
-    }
+    if (!opened.presenter)
+        return CannotOpenAWindow(opened.error);
     if (options.scale > opened.scale)
         std::fprintf(stderr, "pelk-analyzer: --scale %d does not fit the screen; using --scale %d\n",
                      options.scale, opened.scale);

@@ -20,11 +20,20 @@ cat > "$folder/look.sh" <<'LOOK'
 analyzer=$1; title=$2; folder=$3; shift 3
 "$analyzer" --data "$folder/draws.csv" "$@" 2>"$folder/stderr" &
 pid=$!
+id=
 for _ in $(seq 200); do
     id=$(xdotool search --all --onlyvisible --pid "$pid" --name "$title" 2>/dev/null | head -1)
     [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | grep -q IsViewable && break
+    id=
+    kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
 done
+if [ -z "$id" ]; then
+    kill "$pid" 2>/dev/null
+    echo "size none"
+    echo "stderr: $(cat "$folder/stderr")"
+    exit
+fi
 sleep 0.2
 xwininfo -id "$id" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print "size " w "x" h }'
 xprop -id "$id" WM_CLASS
@@ -91,6 +100,10 @@ done <<'CASES'
 DISPLAY=:99999|the display :99999 cannot be opened
 WAYLAND_DISPLAY=no-such-wayland|the Wayland display no-such-wayland cannot be opened
 CASES
+
+# Where no display is named, the run ends before it makes the history's folder and lock.
+env -u DISPLAY -u WAYLAND_DISPLAY "$analyzer" --data "$folder/unmade/draws.csv" 2>/dev/null
+[ ! -e "$folder/unmade" ] || fail "without a display the run made $(find "$folder/unmade")"
 
 # A copy of the program without its desktop module: the desktop face says why it has no window; every
 # other face works, and none of them loads SDL2.

@@ -94,11 +94,10 @@ Key key_of(SDL_Keycode code, char& character) {
 } // namespace
 
 DesktopOpened DesktopPresenter::open(const DesktopRequest& request) {
+    if (auto missing = missing_display())
+        return {nullptr, 0, *missing};
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    const bool no_display = (!x11 || !*x11) && (!wayland || !*wayland);
-    if (no_display && !std::getenv("SDL_VIDEODRIVER"))
-        return {nullptr, 0, "there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)"};
     SDL_SetHint(SDL_HINT_APP_NAME, request.application_id.c_str());
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_LogSetOutputFunction([](void*, int, SDL_LogPriority, const char*) {}, nullptr);

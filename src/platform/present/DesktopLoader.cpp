@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -19,7 +20,18 @@ std::array<fs::path, 2> module_places(const fs::path& program_folder) {
             program_folder / DESKTOP_MODULE_INSTALL_FOLDER / DESKTOP_MODULE_NAME};
 }
 
+bool names_something(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
 } // namespace
+
+std::optional<std::string> missing_display() {
+    if (names_something("DISPLAY") || names_something("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER"))
+        return std::nullopt;
+    return "there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+}
 
 DesktopOpened open_desktop(const DesktopRequest& request) {
     std::error_code error;

@@ -3,6 +3,7 @@
 #include "Presenter.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -26,6 +27,10 @@ struct DesktopOpened {
 // that a run that never opens a real window never loads them. This loads the module, found beside the
 // program or in the program's library folder, and opens the window.
 DesktopOpened open_desktop(const DesktopRequest& request);
+
+// Why no real window can be opened, judged from the environment alone: neither DISPLAY nor WAYLAND_DISPLAY
+// names a display, and SDL_VIDEODRIVER asks for no other driver. Nothing when one may be opened.
+std::optional<std::string> missing_display();
 
 // What the module exports, by that name: it fills opened for the request.
 using OpenDesktopFunction = void(const DesktopRequest& request, DesktopOpened& opened);
