@@ -16,16 +16,17 @@ std::uint32_t key_of(Color c) {
 // repeat the pixel before. Only the others reach the hash table of colours.
 PaletteIndices::PaletteIndices(const Bitmap& bitmap, const Rect& area)
     : m_width(area.width()), m_slot_colour(1 << slot_bits, empty_slot), m_slot_index(1 << slot_bits) {
-    m_indices.resize(static_cast<std::size_t>(area.width()) * area.height());
+    m_indices = std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(area.width()) *
+                                                               area.height());
     const std::size_t row_bytes = static_cast<std::size_t>(m_width) * sizeof(Color);
     for (int y = area.top; y < area.bottom; ++y) {
         const Color* pixels = bitmap.row(y) + area.left;
-        std::uint8_t* out = m_indices.data() + static_cast<std::size_t>(y - area.top) * m_width;
+        std::uint8_t* out = m_indices.get() + static_cast<std::size_t>(y - area.top) * m_width;
         if (y > area.top && std::memcmp(pixels, bitmap.row(y - 1) + area.left, row_bytes) == 0) {
             std::memcpy(out, out - m_width, static_cast<std::size_t>(m_width));
         } else if (!index_row(pixels, out)) {
             m_palette.clear();
-            m_indices.clear();
+            m_indices.reset();
             return;
         }
     }

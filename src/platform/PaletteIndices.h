@@ -5,6 +5,7 @@
 #include "Rect.h"
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -24,7 +25,7 @@ class PaletteIndices {
     int width() const { return m_width; }
     // Row y of the area, counted from its top.
     std::span<const std::uint8_t> row(int y) const {
-        return {m_indices.data() + static_cast<std::size_t>(y) * m_width, static_cast<std::size_t>(m_width)};
+        return {m_indices.get() + static_cast<std::size_t>(y) * m_width, static_cast<std::size_t>(m_width)};
     }
 
   private:
@@ -36,7 +37,7 @@ class PaletteIndices {
 
     int m_width;
     std::vector<Color> m_palette;
-    std::vector<std::uint8_t> m_indices;
+    std::unique_ptr<std::uint8_t[]> m_indices; // every index is written before it is read: left unfilled
     std::vector<std::uint32_t> m_slot_colour;
     std::vector<std::uint8_t> m_slot_index;
 };
