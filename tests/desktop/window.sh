@@ -117,6 +117,18 @@ case $err in
 "pelk-analyzer: cannot open a window: the desktop module pelk-desktop.so is neither beside"*) ;;
 *) fail "without the module: $err" ;;
 esac
+# A module that cannot be loaded (as when SDL2 is missing): one line of why, status 2.
+mkdir "$folder/broken"
+cp "$analyzer" "$folder/broken/"
+echo "not a shared library" > "$folder/broken/pelk-desktop.so"
+err=$(xvfb-run -a timeout -s KILL 20 "$folder/broken/$(basename "$analyzer")" --data "$folder/alone.csv" 2>&1 >/dev/null)
+status=$?
+[ "$status" -eq 2 ] || fail "with a broken module: status $status"
+[ "$(printf '%s\n' "$err" | wc -l)" -eq 1 ] || fail "with a broken module, more than one line: $err"
+case $err in
+"pelk-analyzer: cannot open a window: cannot load the desktop module"*) ;;
+*) fail "with a broken module: $err" ;;
+esac
 loaded_sdl() { LD_DEBUG=files "$@" 2>&1 >/dev/null | grep -c 'file=libSDL2'; }
 echo "shot $folder/main.png" > "$folder/shot.txt"
 [ "$(loaded_sdl "$alone" --headless --script "$folder/shot.txt" --data "$folder/alone.csv")" -eq 0 ] ||
