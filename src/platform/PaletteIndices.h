@@ -22,7 +22,6 @@ class PaletteIndices {
 
     // Empty when the area has more than max_colours colours.
     const std::vector<Color>& palette() const { return m_palette; }
-    int width() const { return m_width; }
     // Row y of the area, counted from its top.
     std::span<const std::uint8_t> row(int y) const {
         return {m_indices.get() + static_cast<std::size_t>(y) * m_width, static_cast<std::size_t>(m_width)};
