@@ -7,6 +7,7 @@
 #include "HeadlessFace.h"
 #include "HistoryLock.h"
 #include "HistorySource.h"
+#include "MainWindowTitle.h"
 #include "ProgramWindows.h"
 #include "RaiseRequests.h"
 #include "StatsCommand.h"
@@ -65,7 +66,7 @@ int RunDesktop(const CommandLine& options) {
         return 0;
     }
     platform::DesktopOpened opened =
-        platform::open_desktop({"Tarnovelshire 'Pelk' Lottery Analyzer", "pelk-analyzer", options.scale});
+        platform::open_desktop({MainWindowTitle(options.simulateSeed), "pelk-analyzer", options.scale});
     if (!opened.presenter)
         return CannotOpenAWindow(opened.error);
     if (options.scale > opened.scale)

@@ -4,6 +4,7 @@
 #include "DateSteps.h"
 #include "DialogResources.h"
 #include "DrawHistory.h"
+#include "MainWindowTitle.h"
 #include "MenuResources.h"
 #include "PictureResources.h"
 #include "PictureSaving.h"
@@ -19,15 +20,6 @@
 using platform::WindowStyle;
 
 namespace {
-
-constexpr const char* MainWindowTitle = "Tarnovelshire 'Pelk' Lottery Analyzer";
-
-// A run on simulated draws says so in the caption, so that its pictures cannot pass for the real history.
-std::string MainWindowTitleOf(const TAnalyzerApp& app) {
-    if (!app.SimulateSeed())
-        return MainWindowTitle;
-    return std::string(MainWindowTitle) + " - simulated draws, seed " + std::to_string(*app.SimulateSeed());
-}
 
 constexpr platform::Rect WholeScreen{0, 0, 640, 480};
 
@@ -109,7 +101,7 @@ const TAnalyzerWindow::Entry TAnalyzerWindow::ButtonTable[] = {
 };
 
 TAnalyzerWindow::TAnalyzerWindow(TAnalyzerApp& app)
-    : platform::Window(app.System(), nullptr, MainWindowTitleOf(app)), m_app(app),
+    : platform::Window(app.System(), nullptr, MainWindowTitle(app.SimulateSeed())), m_app(app),
       Emblem(BitmapOf(EmblemBitmap())) {
     CreateButtons(MainWindowButtons);
     set_style(WindowStyle::Caption | WindowStyle::SystemMenu | WindowStyle::MinimizeBox);

@@ -37,6 +37,7 @@ fi
 sleep 0.2
 xwininfo -id "$id" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print "size " w "x" h }'
 xprop -id "$id" WM_CLASS
+xprop -id "$id" -notype WM_NAME
 xprop -id "$id" -notype -f _NET_WM_ICON 32c '=$0+\n' _NET_WM_ICON
 kill "$pid"
 wait "$pid" 2>/dev/null
@@ -77,6 +78,10 @@ icon=$(echo "$seen" | icon_check)
 
 seen=$(look 1280x960)
 [ "$(line size)" = "size 640x480" ] || fail "automatic zoom on 1280x960: $(line size)"
+
+# A run on simulated draws says so in the real window's name too.
+seen=$(look 1280x960 --simulate 7)
+[ "$(line WM_NAME)" = "WM_NAME = \"$title - simulated draws, seed 7\"" ] || fail "simulated: $(line WM_NAME)"
 
 seen=$(look 1024x768 --scale 3)
 [ "$(line size)" = "size 640x480" ] || fail "--scale 3 on 1024x768: $(line size)"
