@@ -3,13 +3,14 @@
 // run's state must be one the program can be in. The walk is seeded, so a failure names the seed and the
 // events that led to it.
 //
-//   PELK_SOAK_EVENTS=100000 ctest --test-dir build -R Soak     the long walk
+//   PELK_SOAK_EVENTS=100000 ctest --test-dir build -R Soak     the long walks
 //   PELK_SOAK_SEED=N                                           another walk
 
 #include "AnalysisWindows.h"
 #include "CommandNumbers.h"
 #include "DatedWindows.h"
 #include "Dialog.h"
+#include "FileText.h"
 #include "HeadlessPresenter.h"
 #include "HistoryFile.h"
 #include "MenuPopup.h"
@@ -133,10 +134,11 @@ constexpr const char* KeyNames[] = {"Tab", "Shift+Tab", "Space", "Return", "Esca
 constexpr platform::Rect Screen{0, 0, platform::WindowSystem::screen_width,
                                 platform::WindowSystem::screen_height};
 
-class Soak {
+class RandomWalk {
   public:
-    Soak(unsigned seed, int events, std::filesystem::path historyFile)
-        : m_random(seed), m_seed(seed), m_budget(events), m_historyFile(std::move(historyFile)) {}
+    RandomWalk(unsigned seed, int events, std::filesystem::path historyFile, FaultReport faultReport)
+        : m_random(seed), m_seed(seed), m_budget(events), m_historyFile(std::move(historyFile)),
+          m_faultReport(faultReport) {}
 
     // Runs fresh applications on the same history file, one after another whenever a walk closes the
     // program, until every event is spent or a check fails.
@@ -144,7 +146,7 @@ class Soak {
         while (m_done < m_budget && !m_failed) {
             platform::HeadlessPresenter presenter;
             platform::WindowSystem system(presenter);
-            TAnalyzerApp app(system, m_historyFile, FaultReport::StandardError, LockHolding::WhileWriting);
+            TAnalyzerApp app(system, m_historyFile, m_faultReport, LockHolding::WhileWriting);
             RegisterAnalysisWindows(app);
             RegisterDatedWindows(app);
             m_app = &app;
@@ -165,6 +167,8 @@ class Soak {
     int Events() const { return m_done; }
     int Starts() const { return m_starts; }
     int Saves() const { return m_saves; }
+    // The starts that opened on the message box of a bad history file.
+    int FaultBoxes() const { return m_faultBoxes; }
 
   private:
     std::optional<std::string> NextLine() {
@@ -341,6 +345,9 @@ class Soak {
         if (m_previousState && !IsTransition(*m_previousState, state))
             return Fail("WindowState moved from " + std::to_string(*m_previousState) + " to " +
                         std::to_string(state));
+        const platform::Dialog* dialog = m_app->System().open_dialog();
+        if (!m_previousState && dialog && dialog->title() == "History file")
+            ++m_faultBoxes;
         m_previousState = state;
 
         if (s.TestedNumber < 1 || s.TestedNumber > 35)
@@ -381,34 +388,66 @@ class Soak {
     unsigned m_seed;
     int m_budget;
     std::filesystem::path m_historyFile;
+    FaultReport m_faultReport;
     TAnalyzerApp* m_app = nullptr;
     platform::HeadlessPresenter* m_presenter = nullptr;
     int m_done = 0;
     int m_starts = 0;
     int m_saves = 0;
+    int m_faultBoxes = 0;
     bool m_failed = false;
     std::optional<int> m_previousState;
     std::optional<std::vector<Draw>> m_history;
     std::deque<std::string> m_recent;
 };
 
-TEST(Soak, RandomEventsKeepTheStateLegal) {
-    test_support::TempFolder folder("pelk-soak");
-    // F12 saves a picture in the user's pictures folder: here the walk's own.
-    ASSERT_EQ(setenv("XDG_PICTURES_DIR", (folder / "pictures").c_str(), 1), 0);
-    const unsigned seed = static_cast<unsigned>(EnvironmentNumber("PELK_SOAK_SEED").value_or(20260222));
-    const int events = EnvironmentNumber("PELK_SOAK_EVENTS").value_or(3000);
-    Soak soak(seed, events, folder / "draws.csv");
-    soak.Run();
-    EXPECT_EQ(soak.Events(), events);
-    if (std::filesystem::exists(folder / "draws.csv")) {
-        EXPECT_FALSE(ReadHistoryFile(folder / "draws.csv").fault);
+// The walk's folder, with F12's pictures kept in it rather than in the user's pictures folder.
+class Soak : public testing::Test {
+  protected:
+    void SetUp() override { ASSERT_EQ(setenv("XDG_PICTURES_DIR", (m_folder / "pictures").c_str(), 1), 0); }
+    void TearDown() override { unsetenv("XDG_PICTURES_DIR"); }
+
+    static unsigned Seed() {
+        return static_cast<unsigned>(EnvironmentNumber("PELK_SOAK_SEED").value_or(20260222));
     }
-    RecordProperty("events", soak.Events());
-    RecordProperty("starts", soak.Starts());
-    RecordProperty("saves", soak.Saves());
-    std::printf("%d events, %d starts of the program, %d saves\n", soak.Events(), soak.Starts(),
-                soak.Saves());
+    static int EventCount() { return EnvironmentNumber("PELK_SOAK_EVENTS").value_or(3000); }
+
+    static void Report(const RandomWalk& walk) {
+        RecordProperty("events", walk.Events());
+        RecordProperty("starts", walk.Starts());
+        RecordProperty("saves", walk.Saves());
+        std::printf("%d events, %d starts of the program, %d saves\n", walk.Events(), walk.Starts(),
+                    walk.Saves());
+    }
+
+    test_support::TempFolder m_folder{"pelk-soak"};
+};
+
+TEST_F(Soak, RandomEventsKeepTheStateLegal) {
+    const std::filesystem::path history = m_folder / "draws.csv";
+    RandomWalk walk(Seed(), EventCount(), history, FaultReport::StandardError);
+    walk.Run();
+    EXPECT_EQ(walk.Events(), EventCount());
+    EXPECT_EQ(walk.FaultBoxes(), 0);
+    if (std::filesystem::exists(history)) {
+        EXPECT_FALSE(ReadHistoryFile(history).fault);
+    }
+    Report(walk);
+}
+
+// A bad history file is reported in a message box at every start and never overwritten, whatever the
+// walk enters.
+TEST_F(Soak, ABadHistoryFileIsNeverWritten) {
+    const std::filesystem::path history = m_folder / "draws.csv";
+    const std::string bad = std::string(HistoryFileHeader) + "\n1991-03-28,2,3,8,10,10\n";
+    test_support::write_file(history, bad);
+    RandomWalk walk(Seed(), EventCount(), history, FaultReport::MessageBox);
+    walk.Run();
+    EXPECT_EQ(walk.Events(), EventCount());
+    EXPECT_EQ(walk.Saves(), 0);
+    EXPECT_EQ(walk.FaultBoxes(), walk.Starts());
+    EXPECT_EQ(test_support::read_file(history), bad);
+    Report(walk);
 }
 
 } // namespace
