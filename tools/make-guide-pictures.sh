@@ -2,21 +2,28 @@
 # Makes the pictures of the README's user guide: every window of the program, shot by the headless face on
 # the built-in history with the clock fixed, so the random numbers and every picture are the same on each
 # run. The README shows these files; a test checks that the committed ones equal what this script makes.
-#   tools/make-guide-pictures.sh [PROGRAM [FOLDER]]   (default build/src/pelk-analyzer into docs/pictures)
+# A picture whose pixels did not change keeps its file, whatever bytes today's encoder would write.
+#   tools/make-guide-pictures.sh [PROGRAM [FOLDER [COMPARE-PICTURES]]]
+#   (default build/src/pelk-analyzer into docs/pictures, compared by build/tests/compare_pictures)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=${1:-build/src/pelk-analyzer}
 folder=${2:-docs/pictures}
+compare=${3:-build/tests/compare_pictures}
 mkdir -p "$folder"
-# A history file that does not exist: the built-in history, whatever the user has saved.
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 # picture NAME STEPS: the steps (headless script commands, one a line) from the main window, then a picture
 # of the whole screen, as the user sees the window with its caption and menu bar, as FOLDER/NAME.png.
+# The history file named does not exist: the built-in history, whatever the user has saved.
 picture() {
-    printf '%s\nscreen %s\n' "$2" "$folder/$1.png" |
+    printf '%s\nscreen %s\n' "$2" "$scratch/$1.png" |
         "$program" --headless --script - --time-of-day 12:00:00.00 --data "$scratch/none/draws.csv"
+    if [ -f "$folder/$1.png" ] && [ -x "$compare" ] && "$compare" "$folder/$1.png" "$scratch/$1.png" 2>/dev/null; then
+        return
+    fi
+    mv "$scratch/$1.png" "$folder/$1.png"
 }
 
 # Buttons of the main window: 1000 frequency, 1001 regression, 1002 conjunction, 1003 overdue, 1004
