@@ -6,6 +6,7 @@
 #include "DrawHistory.h"
 #include "EntrySaving.h"
 #include "EntryScript.h"
+#include "FileSizeLimit.h"
 #include "FileText.h"
 #include "HeadlessPresenter.h"
 #include "HistoryFile.h"
@@ -15,13 +16,11 @@
 #include "TempFolder.h"
 #include "WindowSystem.h"
 
-#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
-#include <sys/resource.h>
 
 namespace {
 
@@ -235,19 +234,7 @@ TEST_F(DataEntry, RefusedOrFailedSaveChangesNeitherTheFileNorTheHistory) {
              return folder / "draws.csv";
          },
          "cannot write",
-         // A limit on the size of files fails the write even for root; its signal would end the test.
-         [](const fs::path&) {
-             rlimit old{};
-             getrlimit(RLIMIT_FSIZE, &old);
-             rlimit small = old;
-             small.rlim_cur = 4096;
-             auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-             setrlimit(RLIMIT_FSIZE, &small);
-             return std::shared_ptr<void>(nullptr, [old, oldHandler](void*) {
-                 setrlimit(RLIMIT_FSIZE, &old);
-                 std::signal(SIGXFSZ, oldHandler);
-             });
-         }},
+         [](const fs::path&) { return std::make_shared<test_support::FileSizeLimit>(4096); }},
     };
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.name);

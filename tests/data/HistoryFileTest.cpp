@@ -1,14 +1,13 @@
 #include "HistoryFile.h"
 #include "DrawCalendar.h"
 #include "DrawHistory.h"
+#include "FileSizeLimit.h"
 #include "FileText.h"
 #include "TempFolder.h"
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 namespace {
 
@@ -184,22 +183,17 @@ TEST_F(HistoryFileOnDisk, WriteReplacesTheFileAndLeavesNoTemporary) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder), {}), 1);
 }
 
-// A limit on the size of files makes the write fail part way, even for root; the signal it raises would end
-// the test, so it is ignored while the limit holds.
+// A limit on the size of files makes the write fail part way, as a full disk would.
 TEST_F(HistoryFileOnDisk, FailedWriteKeepsTheOldFile) {
     DrawHistory history;
     history.LoadHistory();
     std::filesystem::path file = m_folder / "draws.csv";
     std::ofstream(file) << "old";
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit small = old;
-    small.rlim_cur = 4096;
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &small);
-    auto error = WriteHistoryFile(file, history.DrawArchive());
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    std::optional<std::string> error;
+    {
+        test_support::FileSizeLimit limit(4096);
+        error = WriteHistoryFile(file, history.DrawArchive());
+    }
     ASSERT_TRUE(error);
     EXPECT_NE(error->find("draws.csv: cannot write"), std::string::npos) << *error;
     EXPECT_EQ(test_support::read_file(file), "old");
