@@ -29,12 +29,14 @@ const fs::path& ScratchFolder() {
         std::string pattern = (fs::temp_directory_path() / "pelk-fuzz-XXXXXX").string();
         if (!mkdtemp(pattern.data()))
             std::abort();
-        std::atexit([] {
-            std::error_code ignored;
-            fs::remove_all(ScratchFolder(), ignored);
-        });
         return fs::path(pattern);
     }();
+    // Registered once the folder exists, so that it runs before the folder's path is destroyed.
+    static const bool removedAtExit = std::atexit([] {
+                                          std::error_code ignored;
+                                          fs::remove_all(folder, ignored);
+                                      }) == 0;
+    (void)removedAtExit;
     return folder;
 }
 
