@@ -85,7 +85,7 @@ void pack_row(std::span<const std::uint8_t> indices, int bit_depth, std::vector<
 struct EncodeJob {
     const Bitmap* bitmap;
     Rect area;
-    const PaletteIndices* indices;
+    PaletteIndices* indices;
     std::vector<png_color> palette; // empty for RGB
     std::vector<png_byte> packed_row;
     std::vector<std::uint8_t>* out;
@@ -154,8 +154,9 @@ bool run_encode(EncodeJob& job) {
         // Every index is one of the palette's by construction; libpng's own check of each pixel (0 turns
         // it off) would cost a fifth of the encoding.
         png_set_check_for_invalid_index(png, 0);
-        for (png_uint_32 y = 0; y < height; ++y) {
-            pack_row(job.indices->row(static_cast<int>(y)), bit_depth, job.packed_row);
+        for (int y = 0; y < job.area.height(); ++y) {
+            if (y == 0 || !job.indices->repeats_row_above(y))
+                pack_row(job.indices->row(y), bit_depth, job.packed_row);
             png_write_row(png, job.packed_row.data());
         }
     }
@@ -244,7 +245,7 @@ std::vector<std::uint8_t> encode_png(const Bitmap& bitmap, const Rect& area) {
     const Rect clipped = area.intersected(bitmap.bounds());
     if (clipped.is_empty())
         return out;
-    const PaletteIndices indices(bitmap, clipped);
+    PaletteIndices indices(bitmap, clipped);
     EncodeJob job{&bitmap, clipped, &indices, {}, {}, &out, {}};
     for (Color c : indices.palette())
         job.palette.push_back({c.red, c.green, c.blue});
