@@ -197,7 +197,9 @@ class WindowPictures : public testing::TestWithParam<PictureCase> {};
 TEST_P(WindowPictures, MatchTheirGolden) {
     const PictureCase& c = GetParam();
     const test_support::TempFolder folder("pelk-pictures-history");
-    const std::string made = MadePicturePath(c.golden);
+    // Named after the case, which is unique where one golden comes out of two scripts.
+    const std::string caseName = testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::string made = MadePicturePath(caseName.substr(caseName.find('/') + 1));
     const std::string script = c.script + (c.state.empty() ? "" : "state\n") +
                                (c.take == Take::Shot ? "shot " : "screen ") + made + "\n";
     int calendarRedraws = 0;

@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <optional>
-#include <unistd.h>
 
 namespace test_support {
 
@@ -60,8 +59,7 @@ std::string compare_with_golden(const std::filesystem::path& made, const std::fi
 }
 
 std::filesystem::path made_pictures_folder() {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("pelk-pictures-" + std::to_string(getpid()));
+    const std::filesystem::path folder = PELK_MADE_PICTURES;
     std::filesystem::create_directories(folder);
     return folder;
 }

@@ -19,7 +19,8 @@ std::string picture_difference(const platform::Bitmap& made, const platform::Bit
 // (tools/make-goldens.sh; look at each changed golden before committing it).
 std::string compare_with_golden(const std::filesystem::path& made, const std::filesystem::path& golden);
 
-// The folder of this test process for the pictures its tests make, kept after the run for a look at them.
+// The folder of the pictures the tests make (tests/made-pictures in the build tree), kept after the run for a
+// look at them; each run writes over the last one's.
 std::filesystem::path made_pictures_folder();
 
 } // namespace test_support
