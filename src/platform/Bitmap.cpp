@@ -5,14 +5,10 @@
 
 namespace platform {
 
-// One row made pixel by pixel, the others as copies of it, as fill_rect does: the framebuffer is made at
-// every start.
 Bitmap::Bitmap(int width, int height, Color fill)
-    : m_width(std::max(width, 0)), m_height(std::max(height, 0)) {
-    const std::vector<Color> first_row(static_cast<std::size_t>(m_width), fill);
-    m_pixels.reserve(first_row.size() * m_height);
-    for (int y = 0; y < m_height; ++y)
-        m_pixels.insert(m_pixels.end(), first_row.begin(), first_row.end());
+    : m_width(std::max(width, 0)), m_height(std::max(height, 0)),
+      m_pixels(static_cast<std::size_t>(m_width) * m_height) {
+    this->fill(fill);
 }
 
 void Bitmap::fill(Color color) {
@@ -28,6 +24,12 @@ void Bitmap::fill_rect(const Rect& rect, Color color) {
     std::fill_n(first, r.width(), color);
     for (int y = r.top + 1; y < r.bottom; ++y)
         std::memcpy(row(y) + r.left, first, static_cast<std::size_t>(r.width()) * sizeof(Color));
+}
+
+bool operator==(const Bitmap& a, const Bitmap& b) {
+    return a.m_width == b.m_width && a.m_height == b.m_height &&
+           (a.m_pixels.size() == 0 ||
+            std::memcmp(a.m_pixels.data(), b.m_pixels.data(), a.m_pixels.size() * sizeof(Color)) == 0);
 }
 
 } // namespace platform

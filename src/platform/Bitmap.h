@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Color.h"
+#include "PixelMemory.h"
 #include "Rect.h"
 
 #include <span>
-#include <vector>
 
 namespace platform {
 
@@ -19,24 +19,24 @@ class Bitmap {
     int height() const { return m_height; }
     Rect bounds() const { return {0, 0, m_width, m_height}; }
 
-    Color pixel(int x, int y) const { return m_pixels[index(x, y)]; }
-    void set_pixel(int x, int y, Color color) { m_pixels[index(x, y)] = color; }
+    Color pixel(int x, int y) const { return m_pixels.data()[index(x, y)]; }
+    void set_pixel(int x, int y, Color color) { m_pixels.data()[index(x, y)] = color; }
     Color* row(int y) { return m_pixels.data() + index(0, y); }
     const Color* row(int y) const { return m_pixels.data() + index(0, y); }
-    std::span<const Color> pixels() const { return m_pixels; }
+    std::span<const Color> pixels() const { return {m_pixels.data(), m_pixels.size()}; }
 
     void fill(Color color);
     // Fills the part of rect that lies inside the bitmap.
     void fill_rect(const Rect& rect, Color color);
 
-    friend bool operator==(const Bitmap&, const Bitmap&) = default;
+    friend bool operator==(const Bitmap& a, const Bitmap& b);
 
   private:
     std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * m_width + x; }
 
     int m_width = 0;
     int m_height = 0;
-    std::vector<Color> m_pixels;
+    PixelMemory m_pixels;
 };
 
 } // namespace platform

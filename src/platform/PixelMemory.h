@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Color.h"
+
+#include <cstddef>
+
+namespace platform {
+
+// The memory of a bitmap's pixels, left unwritten when made. A picture of the screen's size is most of
+// the fresh memory of a short headless run, and faulting it in page by page costs more than drawing on
+// it: from huge_block bytes up, the block is mapped aligned to a huge page and the kernel is asked to back
+// it with one, so that it comes in with a single fault. Where the kernel does not, the block simply gets
+// ordinary pages. Smaller blocks come from operator new.
+class PixelMemory {
+  public:
+    static constexpr std::size_t huge_block = 512 * 1024;
+
+    PixelMemory() = default;
+    explicit PixelMemory(std::size_t count);
+    PixelMemory(const PixelMemory& other);
+    PixelMemory(PixelMemory&& other) noexcept;
+    PixelMemory& operator=(PixelMemory other) noexcept;
+    ~PixelMemory();
+
+    Color* data() { return m_pixels; }
+    const Color* data() const { return m_pixels; }
+    std::size_t size() const { return m_count; }
+
+  private:
+    Color* m_pixels = nullptr;
+    std::size_t m_count = 0;
+};
+
+} // namespace platform
