@@ -14,16 +14,19 @@ mkdir -p "$folder"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-# picture NAME STEPS: the steps (headless script commands, one a line) from the main window, then a picture
-# of the whole screen, as the user sees the window with its caption and menu bar, as FOLDER/NAME.png.
-# The history file named does not exist: the built-in history, whatever the user has saved.
+# picture NAME STEPS [OPTION...]: the steps (headless script commands, one a line) from the main window, then
+# a picture of the whole screen, as the user sees the window with its caption and menu bar, as
+# FOLDER/NAME.png; the options go to the program. The history file named does not exist: the built-in
+# history, whatever the user has saved.
 picture() {
-    printf '%s\nscreen %s\n' "$2" "$scratch/$1.png" |
-        "$program" --headless --script - --time-of-day 12:00:00.00 --data "$scratch/none/draws.csv"
-    if [ -f "$folder/$1.png" ] && [ -x "$compare" ] && "$compare" "$folder/$1.png" "$scratch/$1.png" 2>/dev/null; then
+    local name=$1 steps=$2
+    shift 2
+    printf '%s\nscreen %s\n' "$steps" "$scratch/$name.png" |
+        "$program" --headless --script - --time-of-day 12:00:00.00 --data "$scratch/none/draws.csv" "$@"
+    if [ -f "$folder/$name.png" ] && [ -x "$compare" ] && "$compare" "$folder/$name.png" "$scratch/$name.png" 2>/dev/null; then
         return
     fi
-    mv "$scratch/$1.png" "$folder/$1.png"
+    mv "$scratch/$name.png" "$folder/$name.png"
 }
 
 # Buttons of the main window: 1000 frequency, 1001 regression, 1002 conjunction, 1003 overdue, 1004
@@ -43,3 +46,7 @@ picture archive-date 'button 1007'
 picture trend-graph $'button 1007\nbutton 1020'
 picture entry-date 'button 1006'
 picture data-entry $'button 1006\nbutton 1020'
+# The chance band, switched on by the C key; and the same window on fair simulated draws, for the two side
+# by side.
+picture frequency-chance-band $'button 1000\nkey C'
+picture frequency-simulated 'button 1000' --simulate 7
