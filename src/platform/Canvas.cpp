@@ -57,6 +57,14 @@ template <typename Visit> void walk_line(Point from, Point to, Visit&& visit) {
     }
 }
 
+// The pixels of a horizontal or vertical line from `from` towards `to`, not including `to`.
+Rect straight_line_pixels(Point from, Point to) {
+    const Point first = from;
+    const Point last{to.x + (to.x < from.x) - (to.x > from.x), to.y + (to.y < from.y) - (to.y > from.y)};
+    return {std::min(first.x, last.x), std::min(first.y, last.y), std::max(first.x, last.x) + 1,
+            std::max(first.y, last.y) + 1};
+}
+
 // The w x w square of a pen centred on pixel (x, y): the extra pixel of an even width lies above and left.
 Rect pen_square(int x, int y, int width) {
     const int left = x - width / 2;
@@ -128,6 +136,8 @@ void Canvas::line_to(int x, int y) {
     const Point to = to_device({x, y});
     m_state.position = {x, y};
     if (draws_dotted(m_state.pen)) {
+        if (from.x == to.x || from.y == to.y)
+            return draw_straight_dots(from, to);
         int phase = 0;
         walk_line(from, to, [this, &phase](int px, int py) { plot_dot(px, py, phase); });
         return;
@@ -235,6 +245,14 @@ Point Canvas::to_device(Point p) const {
 void Canvas::draw_solid_line(Point from, Point to, int width, Color color) {
     if (from == to)
         return;
+    const int before = width / 2;         // rows and columns of a square before its pixel
+    const int after = width - 1 - before; // and after it
+    if (from.x == to.x || from.y == to.y) {
+        // The squares along a straight line make one rectangle: the line's pixels, widened.
+        const Rect pixels = straight_line_pixels(from, to);
+        return fill_device_rect(
+            {pixels.left - before, pixels.top - before, pixels.right + after, pixels.bottom + after}, color);
+    }
     // The union of the pen's squares, painted row by row: the line's pixels of each row span one run of x,
     // and a row of the result spans the runs of the rows whose squares reach it.
     const int base_y = std::min(from.y, to.y);
@@ -247,8 +265,6 @@ void Canvas::draw_solid_line(Point from, Point to, int width, Color color) {
         low_y = std::min(low_y, y);
         high_y = std::max(high_y, y);
     });
-    const int before = width / 2;         // rows and columns of a square before its pixel
-    const int after = width - 1 - before; // and after it
     for (int row = low_y - before; row <= high_y + after; ++row) {
         int left = INT_MAX;
         int right = INT_MIN;
@@ -277,6 +293,28 @@ void Canvas::fill_device_rect(const Rect& rect, Color color) {
         return;
     for (const Rect& clip : m_state.clip.rects())
         m_bitmap->fill_rect(rect.intersected(clip), color);
+}
+
+// A straight dotted line clip rectangle by clip rectangle: the pattern's phase at a pixel is its distance
+// from the start.
+void Canvas::draw_straight_dots(Point from, Point to) {
+    const Rect pixels = straight_line_pixels(from, to);
+    const bool opaque = m_state.background_mode == BackgroundMode::Opaque;
+    for (const Rect& clip : m_state.clip.rects()) {
+        const Rect part = pixels.intersected(clip);
+        if (part.is_empty())
+            continue;
+        for (int y = part.top; y < part.bottom; ++y) {
+            Color* row = m_bitmap->row(y);
+            for (int x = part.left; x < part.right; ++x) {
+                const bool on = (std::abs(x - from.x) + std::abs(y - from.y)) % dot_period < dot_on;
+                if (on)
+                    row[x] = m_state.pen.color;
+                else if (opaque)
+                    row[x] = m_state.background_color;
+            }
+        }
+    }
 }
 
 void Canvas::plot_dot(int x, int y, int& phase) {

@@ -108,6 +108,7 @@ class Canvas {
 
     Point to_device(Point p) const;
     void draw_solid_line(Point from, Point to, int width, Color color);
+    void draw_straight_dots(Point from, Point to);
     void fill_device_rect(const Rect& rect, Color color);
     void fill_device_span(int y, int left, int right, Color color);
     // One pixel of a dotted pen at a device point, phase counting along the pattern; the pattern advances

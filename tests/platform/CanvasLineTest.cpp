@@ -163,6 +163,24 @@ const LineCase line_cases[] = {
       "....o....",
       "....o....",
       "....#...."}},
+    {"dotted leftward line starts its pattern at its start", dotted(1), {{8, 3}, {0, 3}},
+     BackgroundMode::Opaque,
+     {".........",
+      ".........",
+      ".........",
+      ".##ooo###",
+      ".........",
+      ".........",
+      "........."}},
+    {"dotted upward line starts its pattern at its start", dotted(1), {{4, 6}, {4, 0}},
+     BackgroundMode::Opaque,
+     {".........",
+      "....o....",
+      "....o....",
+      "....o....",
+      "....#....",
+      "....#....",
+      "....#...."}},
     {"dotted pattern starts afresh at every line_to", dotted(1), {{0, 3}, {4, 3}, {8, 3}},
      BackgroundMode::Opaque,
      {".........",
@@ -196,6 +214,28 @@ TEST(CanvasLine, PixelRules) {
         EXPECT_EQ(picture(bitmap), c.expected);
         EXPECT_EQ(canvas.position(), c.path.back());
     }
+}
+
+// Where the clip cuts a dotted line, the pattern goes on past the cut as if it had been drawn there.
+TEST(CanvasLine, DottedPatternRunsOnThroughAClipGap) {
+    Bitmap bitmap(9, 7, white);
+    Canvas canvas(bitmap);
+    canvas.exclude_clip({2, 0, 5, 7});
+    canvas.select_pen(dotted(1));
+    canvas.set_background_color(paper);
+    canvas.move_to(0, 3);
+    canvas.line_to(9, 3);
+    canvas.move_to(7, 0);
+    canvas.line_to(7, 7);
+    EXPECT_EQ(picture(bitmap), (std::vector<std::string>{
+                                   ".......#.",
+                                   ".......#.",
+                                   ".......#.",
+                                   "##...o#o#",
+                                   ".......o.",
+                                   ".......o.",
+                                   ".......#.",
+                               }));
 }
 
 // A frame traced back to its start paints all four corners, also with a wide pen.
