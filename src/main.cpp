@@ -6,7 +6,6 @@
 #include "HeadlessAnalyzer.h"
 #include "HeadlessFace.h"
 #include "HistoryLock.h"
-#include "HistorySource.h"
 #include "MainWindowTitle.h"
 #include "ProgramWindows.h"
 #include "RaiseRequests.h"
@@ -20,10 +19,6 @@
 #include <iostream>
 
 namespace {
-
-std::filesystem::path HistoryFileOf(const CommandLine& options) {
-    return options.dataFile ? *options.dataFile : DefaultHistoryFile();
-}
 
 int RunHeadless(const CommandLine& options) {
     std::ifstream file;

@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "HistorySource.h"
+
 #include <charconv>
 #include <string_view>
 #include <vector>
@@ -142,4 +144,8 @@ std::string UsageText() {
            "                            the history (SEED 0..4294967295); nothing is saved\n"
            "  --help                    show this text and exit\n"
            "  --version                 show the version and exit\n";
+}
+
+std::filesystem::path HistoryFileOf(const CommandLine& options) {
+    return options.dataFile ? *options.dataFile : DefaultHistoryFile();
 }

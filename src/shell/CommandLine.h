@@ -27,4 +27,7 @@ struct CommandLineResult {
 
 CommandLineResult ParseCommandLine(int argc, const char* const* argv);
 
+// The history file of the run: --data, or the default one.
+std::filesystem::path HistoryFileOf(const CommandLine& options);
+
 std::string UsageText();

@@ -6,14 +6,6 @@
 
 #include <cstdio>
 
-namespace {
-
-std::filesystem::path HistoryFileOf(const CommandLine& options) {
-    return options.dataFile ? *options.dataFile : DefaultHistoryFile();
-}
-
-} // namespace
-
 int RunExport(const CommandLine& options) {
     DrawHistory history;
     HistorySource source = LoadStartHistory(history, HistoryFileOf(options), options.simulateSeed);

@@ -19,8 +19,7 @@ std::string HistoryName(const HistorySource& source) {
 
 int RunStats(const CommandLine& options) {
     DrawHistory history;
-    HistorySource source = LoadStartHistory(
-        history, options.dataFile ? *options.dataFile : DefaultHistoryFile(), options.simulateSeed);
+    HistorySource source = LoadStartHistory(history, HistoryFileOf(options), options.simulateSeed);
     if (source.fault)
         std::fprintf(stderr, "%s\nreporting on the built-in history instead\n", source.fault->c_str());
     StatsReport report = ComputeStatsReport(history.DrawArchive());
