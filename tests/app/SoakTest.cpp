@@ -6,14 +6,13 @@
 //   PELK_SOAK_EVENTS=100000 ctest --test-dir build -R Soak     the long walks
 //   PELK_SOAK_SEED=N                                           another walk
 
-#include "AnalysisWindows.h"
 #include "CommandNumbers.h"
-#include "DatedWindows.h"
 #include "Dialog.h"
 #include "FileText.h"
 #include "HeadlessPresenter.h"
 #include "HistoryFile.h"
 #include "MenuPopup.h"
+#include "ProgramWindows.h"
 #include "PushButton.h"
 #include "ScriptRunner.h"
 #include "TAnalyzerApp.h"
@@ -147,8 +146,7 @@ class RandomWalk {
             platform::HeadlessPresenter presenter;
             platform::WindowSystem system(presenter);
             TAnalyzerApp app(system, m_historyFile, m_faultReport, LockHolding::WhileWriting);
-            RegisterAnalysisWindows(app);
-            RegisterDatedWindows(app);
+            RegisterProgramWindows(app);
             m_app = &app;
             m_presenter = &presenter;
             m_previousState.reset();
