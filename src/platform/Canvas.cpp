@@ -59,10 +59,9 @@ template <typename Visit> void walk_line(Point from, Point to, Visit&& visit) {
 
 // The pixels of a horizontal or vertical line from `from` towards `to`, not including `to`.
 Rect straight_line_pixels(Point from, Point to) {
-    const Point first = from;
     const Point last{to.x + (to.x < from.x) - (to.x > from.x), to.y + (to.y < from.y) - (to.y > from.y)};
-    return {std::min(first.x, last.x), std::min(first.y, last.y), std::max(first.x, last.x) + 1,
-            std::max(first.y, last.y) + 1};
+    return {std::min(from.x, last.x), std::min(from.y, last.y), std::max(from.x, last.x) + 1,
+            std::max(from.y, last.y) + 1};
 }
 
 // The w x w square of a pen centred on pixel (x, y): the extra pixel of an even width lies above and left.
