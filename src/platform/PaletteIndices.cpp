@@ -2,27 +2,29 @@
 
 #include <bit>
 #include <cstring>
+#include <utility>
 
 namespace platform {
 
 namespace {
 
-std::uint32_t key_of(Color c) {
-    return std::uint32_t{c.red} << 16 | std::uint32_t{c.green} << 8 | c.blue;
-}
-
 // The first pixel after x, up to width, that differs from the pixel before it: where the run of pixel x
 // ends. A pixel differs from the one before it exactly where one of its bytes differs from the byte three
-// before, so the row is compared with itself three bytes on, eight bytes at a time.
+// before, so the row is compared with itself three bytes on, sixteen bytes at a time while they match.
 int run_end(const Color* pixels, int x, int width) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(pixels);
     const std::size_t end = static_cast<std::size_t>(width) * sizeof(Color);
     std::size_t at = static_cast<std::size_t>(x + 1) * sizeof(Color);
+    auto word_at = [bytes](std::size_t offset) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + offset, sizeof word);
+        return word;
+    };
+    for (; at + 16 <= end; at += 16)
+        if (((word_at(at) ^ word_at(at - 3)) | (word_at(at + 8) ^ word_at(at + 5))) != 0)
+            break;
     for (; at + 8 <= end; at += 8) {
-        std::uint64_t here, before;
-        std::memcpy(&here, bytes + at, 8);
-        std::memcpy(&before, bytes + at - 3, 8);
-        if (const std::uint64_t differ = here ^ before; differ != 0) {
+        if (const std::uint64_t differ = word_at(at) ^ word_at(at - 3); differ != 0) {
             const int first_byte = std::endian::native == std::endian::little ? std::countr_zero(differ)
                                                                               : std::countl_zero(differ);
             return static_cast<int>((at + static_cast<std::size_t>(first_byte / 8)) / sizeof(Color));
@@ -39,36 +41,51 @@ int run_end(const Color* pixels, int x, int width) {
 // The windows paint with a few flat colours: most rows repeat the row above, and within a row most pixels
 // repeat the pixel before. Only the first pixel of each run reaches the hash table of colours.
 PaletteIndices::PaletteIndices(const Bitmap& bitmap, const Rect& area)
-    : m_bitmap(bitmap), m_area(area), m_repeats(static_cast<std::size_t>(area.height())),
-      m_slot_colour(1 << slot_bits, empty_slot), m_slot_index(1 << slot_bits) {
+    : m_rows(static_cast<std::size_t>(area.height())), m_slot_colour(1 << slot_bits, empty_slot),
+      m_slot_index(1 << slot_bits) {
     const int width = area.width();
+    if (width >= max_width)
+        return;
     const std::size_t row_bytes = static_cast<std::size_t>(width) * sizeof(Color);
+    const Color* above = nullptr;
     for (int y = 0; y < area.height(); ++y) {
-        const Color* pixels = pixels_of_row(y);
-        if (y > 0 && std::memcmp(pixels, pixels_of_row(y - 1), row_bytes) == 0) {
-            m_repeats[static_cast<std::size_t>(y)] = 1;
+        const Color* pixels = bitmap.row(area.top + y) + area.left;
+        RowRuns& runs = m_rows[static_cast<std::size_t>(y)];
+        if (above && std::memcmp(pixels, above, row_bytes) == 0) {
+            runs = m_rows[static_cast<std::size_t>(y) - 1];
             continue;
         }
-        for (int x = 0; x < width; x = run_end(pixels, x, width)) {
-            if (!add_colour(pixels[x])) {
+        above = pixels;
+        runs.first = static_cast<std::uint32_t>(m_runs.size());
+        // Text and bars alternate two colours along a row: the colour of the run before the last one
+        // needs no search.
+        std::uint32_t two_back = empty_slot, one_back = empty_slot;
+        std::uint8_t two_back_index = 0, one_back_index = 0;
+        for (int x = 0, end = 0; x < width; x = end) {
+            std::uint8_t index = two_back_index;
+            const std::uint32_t key = key_of(pixels[x]);
+            if (key != two_back && !add_colour(key, pixels[x], index)) {
                 m_palette.clear();
                 return;
             }
+            two_back = std::exchange(one_back, key);
+            two_back_index = std::exchange(one_back_index, index);
+            end = run_end(pixels, x, width);
+            m_runs.push_back(static_cast<std::uint32_t>(end) << index_bits | index);
         }
+        runs.end = static_cast<std::uint32_t>(m_runs.size());
     }
     m_row.resize(static_cast<std::size_t>(width));
 }
 
 std::span<const std::uint8_t> PaletteIndices::row(int y) {
-    if (y != m_row_y && !(y == m_row_y + 1 && repeats_row_above(y))) {
-        const Color* pixels = pixels_of_row(y);
-        const int width = m_area.width();
-        for (int x = 0, end = 0; x < width; x = end) {
-            end = run_end(pixels, x, width);
-            std::memset(m_row.data() + x, index_of(pixels[x]), static_cast<std::size_t>(end - x));
-        }
+    const RowRuns& runs = m_rows[static_cast<std::size_t>(y)];
+    std::uint32_t x = 0;
+    for (std::uint32_t i = runs.first; i < runs.end; ++i) {
+        const std::uint32_t end = m_runs[i] >> index_bits;
+        std::memset(m_row.data() + x, static_cast<int>(m_runs[i] & 0xFF), end - x);
+        x = end;
     }
-    m_row_y = y;
     return m_row;
 }
 
@@ -79,23 +96,17 @@ std::size_t PaletteIndices::slot_of(std::uint32_t key) const {
     return slot;
 }
 
-// Adds the colour to the palette when it is new; false when the palette is full.
-bool PaletteIndices::add_colour(Color colour) {
-    const std::uint32_t key = key_of(colour);
+bool PaletteIndices::add_colour(std::uint32_t key, Color colour, std::uint8_t& index) {
     const std::size_t slot = slot_of(key);
-    if (m_slot_colour[slot] == key)
-        return true;
-    if (m_palette.size() == max_colours)
-        return false;
-    m_slot_colour[slot] = key;
-    m_slot_index[slot] = static_cast<std::uint8_t>(m_palette.size());
-    m_palette.push_back(colour);
+    if (m_slot_colour[slot] != key) {
+        if (m_palette.size() == max_colours)
+            return false;
+        m_slot_colour[slot] = key;
+        m_slot_index[slot] = static_cast<std::uint8_t>(m_palette.size());
+        m_palette.push_back(colour);
+    }
+    index = m_slot_index[slot];
     return true;
-}
-
-// Only for colours of the area, which are all in the palette.
-std::uint8_t PaletteIndices::index_of(Color colour) const {
-    return m_slot_index[slot_of(key_of(colour))];
 }
 
 } // namespace platform
