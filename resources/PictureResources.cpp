@@ -36,33 +36,39 @@ constexpr bool IsArt(std::string_view art, int width, int height, bool allowClea
 static_assert(IsArt(IconArt, 32, 32, true));
 static_assert(IsArt(EmblemArt, 115, 158, false));
 
-IndexedPicture Decode(std::string_view art, int width, int height)
+// A clear pixel is black under its mask, so that drawing the icon leaves the screen as it was.
+template <std::size_t N>
+constexpr std::array<std::uint8_t, N - 1> IndicesOf(const char (&art)[N])
 {
-    IndexedPicture picture{width, height, StandardPalette, {}, {}};
-    picture.pixels.reserve(art.size());
-    const bool masked = art.find('.') != std::string_view::npos;
-    if (masked)
-        picture.mask.reserve(art.size());
-    for (char c : art) {
-        const bool clear = c == '.';
-        // A clear pixel is black under its mask, so that drawing the icon leaves the screen as it was.
-        picture.pixels.push_back(static_cast<std::uint8_t>(clear ? 0 : ColorIndex(c)));
-        if (masked)
-            picture.mask.push_back(clear ? 1 : 0);
-    }
-    return picture;
+    std::array<std::uint8_t, N - 1> indices{};
+    for (std::size_t i = 0; i < indices.size(); ++i)
+        indices[i] = static_cast<std::uint8_t>(art[i] == '.' ? 0 : ColorIndex(art[i]));
+    return indices;
 }
+
+template <std::size_t N>
+constexpr std::array<std::uint8_t, N - 1> MaskOf(const char (&art)[N])
+{
+    std::array<std::uint8_t, N - 1> mask{};
+    for (std::size_t i = 0; i < mask.size(); ++i)
+        mask[i] = art[i] == '.' ? 1 : 0;
+    return mask;
+}
+
+constexpr auto IconPixels = IndicesOf(IconArt);
+constexpr auto IconMask = MaskOf(IconArt);
+constexpr auto EmblemPixels = IndicesOf(EmblemArt);
 
 } // namespace
 
 const IndexedPicture& IconTN()
 {
-    static const IndexedPicture icon = Decode(IconArt, 32, 32);
+    static constexpr IndexedPicture icon{32, 32, StandardPalette, IconPixels, IconMask};
     return icon;
 }
 
 const IndexedPicture& EmblemBitmap()
 {
-    static const IndexedPicture emblem = Decode(EmblemArt, 115, 158);
+    static constexpr IndexedPicture emblem{115, 158, StandardPalette, EmblemPixels, {}};
     return emblem;
 }
