@@ -5,9 +5,14 @@
 #include "FileText.h"
 #include "TempFolder.h"
 
+#include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -17,9 +22,8 @@ std::string BuiltInText() {
     return FormatHistoryText(history.DrawArchive());
 }
 
-// The built-in history with one line replaced (line 1 is the header).
-std::string WithLine(int line, const std::string& text) {
-    std::string all = BuiltInText();
+// The text with one line replaced (line 1 is the header); the built-in history when no text is given.
+std::string WithLine(int line, const std::string& text, std::string all = BuiltInText()) {
     std::size_t start = 0;
     for (int i = 1; i < line; ++i)
         start = all.find('\n', start) + 1;
@@ -266,6 +270,53 @@ TEST_F(HistoryFileOnDisk, TheLongestValidFileIsTheLimit) {
     read = ReadHistoryFile(file);
     ASSERT_TRUE(read.fault);
     EXPECT_EQ(read.fault->text(), file.string() + ": larger than any valid history (more than 306933 bytes)");
+}
+
+// A file is read a piece at a time, and a pipe brings a few bytes at a time: lines that straddle pieces,
+// a line longer than any piece, and faults far into the file read as they do when the text is read whole.
+TEST_F(HistoryFileOnDisk, ReadInPiecesAsTheTextReadWhole) {
+    const std::string longText = FormatHistoryText(SameDraws(10000));
+    std::string crlf = "\xEF\xBB\xBF";
+    for (char c : longText)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const std::string longLine = "1993-11-15," + std::string(40000, '7') + ",1,2,3,4,5";
+    const std::string texts[] = {
+        longText,
+        crlf,
+        longText.substr(0, longText.size() - 1),
+        WithLine(6000, "x", longText),
+        WithLine(4000, "", longText),
+        WithLine(7000, longLine, longText),
+        FormatHistoryText(SameDraws(MaximumHistoryDraws + 1)).substr(0, MaximumHistoryFileBytes),
+    };
+    const std::filesystem::path file = m_folder / "long.csv";
+    const std::filesystem::path pipe = m_folder / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& text : texts) {
+        test_support::write_file(file, text);
+        // A reader that stops early ends the writing, which is then told so rather than signalled.
+        std::thread writer([&] {
+            sigset_t pipeSignal;
+            sigemptyset(&pipeSignal);
+            sigaddset(&pipeSignal, SIGPIPE);
+            pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
+            int fd = open(pipe.c_str(), O_WRONLY);
+            for (std::size_t at = 0; at < text.size(); at += 4093)
+                if (write(fd, text.data() + at, std::min<std::size_t>(4093, text.size() - at)) <= 0)
+                    break;
+            close(fd);
+        });
+        const HistoryReadResult fromPipe = ReadHistoryFile(pipe);
+        writer.join();
+        for (const auto& [path, read] : {std::pair{file, ReadHistoryFile(file)}, std::pair{pipe, fromPipe}}) {
+            const HistoryReadResult whole = ParseHistoryText(text, path.string());
+            ASSERT_EQ(read.fault.has_value(), whole.fault.has_value()) << path;
+            if (whole.fault) {
+                EXPECT_EQ(read.fault->text(), whole.fault->text());
+            }
+            EXPECT_EQ(read.archive, whole.archive);
+        }
+    }
 }
 
 } // namespace
