@@ -44,18 +44,16 @@ std::optional<int> ParseNumber(std::string_view field) {
     return value;
 }
 
-// Reads ",N" or ",NN" at `p` and moves past it; 0 (no number of a draw) when the bytes are neither.
-unsigned ReadNumberField(const char*& p) {
-    unsigned tens = static_cast<unsigned char>(p[1]) - '0';
-    if (p[0] != ',' || tens > 9)
-        return 0;
-    unsigned units = static_cast<unsigned char>(p[2]) - '0';
-    if (units > 9) {
-        p += 2;
-        return tens;
-    }
-    p += 3;
-    return tens * 10 + units;
+// Reads ",N" or ",NN" at `p` and moves past it, and sets `bad` when the bytes are neither. No branch
+// depends on which of the two it is: one- and two-digit numbers follow no pattern a processor could learn,
+// and a guess missed on every other field would cost more than the reading.
+unsigned ReadNumberField(const char*& p, bool& bad) {
+    const unsigned tens = static_cast<unsigned char>(p[1]) - '0';
+    const unsigned units = static_cast<unsigned char>(p[2]) - '0';
+    const unsigned twoDigits = units <= 9;
+    bad |= (p[0] != ',') | (tens > 9);
+    p += 2 + twoDigits;
+    return tens + twoDigits * (tens * 9 + units);
 }
 
 // The common case, a sound draw line and its line end, in one pass over its bytes. Returns the bytes read,
@@ -69,14 +67,16 @@ std::size_t ReadSoundDrawLine(std::string_view text, std::string_view date, Draw
     const char* p = text.data() + IsoDateLength;
     std::array<unsigned, NumbersPerDraw> numbers{};
     std::uint64_t seen = 0;
+    bool bad = false;
 #pragma GCC unroll 5
     for (unsigned& number : numbers) {
-        number = ReadNumberField(p);
-        std::uint64_t bit = std::uint64_t{1} << (number & 63);
-        if (number - LowestNumber > HighestNumber - LowestNumber || (seen & bit) != 0)
-            return 0;
+        number = ReadNumberField(p, bad);
+        const std::uint64_t bit = std::uint64_t{1} << (number & 63);
+        bad |= (number - LowestNumber > HighestNumber - LowestNumber) | ((seen & bit) != 0);
         seen |= bit;
     }
+    if (bad)
+        return 0;
     std::size_t length = static_cast<std::size_t>(p - text.data());
     if (p[0] == '\n')
         length += 1;
