@@ -37,6 +37,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 
+# Writing back what the build just wrote would run beside the first measurements.
+sync
 python3 "$repo/tools/make_long_history.py" 618 h618.csv
 python3 "$repo/tools/make_long_history.py" 10000 h10000.csv
 cp h618.csv data618.csv
@@ -50,6 +52,7 @@ for number, count in enumerate(window["counts"], start=1):
 printf 'button 1000\nshot f.png\n' >frequency.script
 printf 'shot m.png\n' >main.script
 cp "$repo/bench/peers/bars.gp" "$repo/bench/peers/bars.py" .
+sync
 
 # --- Measuring -------------------------------------------------------------------------------------------
 # measure NAME [--stdin FILE] -- COMMAND...: one run, its "seconds KiB" appended to NAME.runs. Every run
