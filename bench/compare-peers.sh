@@ -29,11 +29,12 @@ fi
 
 # --- The program and the measuring tools, as the README builds them ------------------------------------
 cmake -S . -B build >/dev/null
-cmake --build build -j "$(nproc)" --target pelk-analyzer run_measured print_line_baseline paint_bench \
+cmake --build build -j "$(nproc)" --target pelk-analyzer run_measured print_line_baseline print_line_own_runtime paint_bench \
     bare_sdl_window first_frame_exit >/dev/null
 program=$PWD/build/src/pelk-analyzer
 run_measured=$PWD/build/bench/run_measured
 baseline=$PWD/build/bench/print_line_baseline
+own_runtime_baseline=$PWD/build/bench/print_line_own_runtime
 bare_sdl=$PWD/build/bench/bare_sdl_window
 first_frame_exit=$PWD/build/bench/libfirst_frame_exit.so
 
@@ -116,6 +117,10 @@ main_shot=(--stdin main.script -- "$program" --headless --script - --data data61
 print_line=(-- "$baseline")
 pair print_line main_shot
 figure "headless start to the main window's shot / printing a line" print_line main_shot "<= 4" "r <= 4"
+# The program carries its own C++ runtime; so does this baseline.
+print_line_own_runtime=(-- "$own_runtime_baseline")
+pair print_line_own_runtime main_shot
+figure "the same / printing a line, with its own C++ runtime" print_line_own_runtime main_shot "<= 4" "r <= 4"
 
 start618=(--stdin main.script -- "$program" --headless --script - --data data618.csv)
 start10000=(--stdin main.script -- "$program" --headless --script - --data data10000.csv)
