@@ -47,6 +47,8 @@ PaletteIndices::PaletteIndices(const Bitmap& bitmap, const Rect& area)
     if (width >= max_width)
         return;
     const std::size_t row_bytes = static_cast<std::size_t>(width) * sizeof(Color);
+    // Room for the runs of the windows' pictures, so that the list is not copied as it grows.
+    m_runs.reserve(static_cast<std::size_t>(area.height()) * 32);
     const Color* above = nullptr;
     for (int y = 0; y < area.height(); ++y) {
         const Color* pixels = bitmap.row(area.top + y) + area.left;
