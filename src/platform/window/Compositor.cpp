@@ -19,9 +19,10 @@ Rect control_screen_rect(const Window& control) {
 
 } // namespace
 
+// The desktop is painted where it shows when the windows are first stacked: at the start the main window
+// covers it all, and the screen need not be painted twice.
 Compositor::Compositor(const WindowStack& stack)
-    : m_stack(stack), m_screen(screen_rect.width(), screen_rect.height(), system_colors::desktop),
-      m_desktop_visible(screen_rect) {}
+    : m_stack(stack), m_screen(screen_rect.width(), screen_rect.height()) {}
 
 // Recomputes what each window shows of itself, from the top down.
 void Compositor::restack() {
