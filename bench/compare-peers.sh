@@ -60,14 +60,19 @@ cp "$repo/bench/peers/bars.gp" "$repo/bench/peers/bars.py" .
 sync
 
 # --- Measuring -------------------------------------------------------------------------------------------
-# measure NAME [--stdin FILE] -- COMMAND...: one run, its "seconds KiB" appended to NAME.runs. Every run
-# writes a new file: on ext4, truncating or renaming over a file written a moment before waits for its
-# blocks to be allocated, which would time the file system rather than the program.
+# measure NAME [--stdin FILE] -- COMMAND...: one run in a folder of its own, its "seconds KiB" appended to
+# NAME.runs. Each run writes its files new in that folder, and starts on a file system with nothing left
+# to write: on ext4, replacing a file written a moment before waits for its blocks to be allocated, and a
+# flush of the program's own file also writes out whatever else is pending (the new folder, the pictures of
+# earlier runs), which would time the file system's work for others rather than the program.
+runs_made=0
 measure() {
     local name=$1
     shift
-    rm -f ./*.png out*.csv imported*.csv
-    "$run_measured" "$@" | cut -d' ' -f1,2 >>"$name.runs"
+    runs_made=$((runs_made + 1))
+    mkdir "run$runs_made"
+    sync -f "run$runs_made"
+    (cd "run$runs_made" && "$run_measured" "$@") | cut -d' ' -f1,2 >>"$name.runs"
 }
 
 # pair A B: RUNS runs of each of the two commands set in the arrays named A and B, interleaved, the first
@@ -104,16 +109,16 @@ figure() {
 echo "Measuring on $(nproc) processors, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'):"
 echo "$runs paired runs each"
 
-freq_shot=(--stdin frequency.script -- "$program" --headless --script - --data data618.csv)
-gnuplot_bars=(-- gnuplot -c bars.gp counts.dat g.png)
-matplotlib_bars=(-- /usr/bin/python3 bars.py counts.dat p.png)
+freq_shot=(--stdin "$work/frequency.script" -- "$program" --headless --script - --data "$work/data618.csv")
+gnuplot_bars=(-- gnuplot -c "$work/bars.gp" "$work/counts.dat" g.png)
+matplotlib_bars=(-- /usr/bin/python3 "$work/bars.py" "$work/counts.dat" p.png)
 pair freq_shot gnuplot_bars
 cp freq_shot.runs freq_shot_g.runs
 pair freq_shot matplotlib_bars
 figure "frequency-window shot: times faster than gnuplot" freq_shot_g gnuplot_bars ">= 10" "r >= 10"
 figure "frequency-window shot: times faster than matplotlib" freq_shot matplotlib_bars ">= 100" "r >= 100"
 
-main_shot=(--stdin main.script -- "$program" --headless --script - --data data618.csv)
+main_shot=(--stdin "$work/main.script" -- "$program" --headless --script - --data "$work/data618.csv")
 print_line=(-- "$baseline")
 pair print_line main_shot
 figure "headless start to the main window's shot / printing a line" print_line main_shot "<= 4" "r <= 4"
@@ -122,22 +127,26 @@ print_line_own_runtime=(-- "$own_runtime_baseline")
 pair print_line_own_runtime main_shot
 figure "the same / printing a line, with its own C++ runtime" print_line_own_runtime main_shot "<= 4" "r <= 4"
 
-start618=(--stdin main.script -- "$program" --headless --script - --data data618.csv)
-start10000=(--stdin main.script -- "$program" --headless --script - --data data10000.csv)
+start618=(--stdin "$work/main.script" -- "$program" --headless --script - --data "$work/data618.csv")
+start10000=(--stdin "$work/main.script" -- "$program" --headless --script - --data "$work/data10000.csv")
 pair start618 start10000
 figure "start-up at 10,000 draws / at 618" start618 start10000 "<= 1.5" "r <= 1.5"
 
-export618=(-- "$program" --data data618.csv --export out618.csv)
-export10000=(-- "$program" --data data10000.csv --export out10000.csv)
+export618=(-- "$program" --data "$work/data618.csv" --export out618.csv)
+export10000=(-- "$program" --data "$work/data10000.csv" --export out10000.csv)
 pair export618 export10000
 figure "export at 10,000 draws / at 618" export618 export10000 "<= 1.5" "r <= 1.5"
-cmp -s out10000.csv h10000.csv || { echo "the export did not keep the history's bytes" >&2; exit 1; }
+for written in run*/out10000.csv; do
+    cmp -s "$written" h10000.csv || { echo "the export did not keep the history's bytes" >&2; exit 1; }
+done
 
-import618=(-- "$program" --data imported618.csv --import h618.csv)
-import10000=(-- "$program" --data imported10000.csv --import h10000.csv)
+import618=(-- "$program" --data imported618.csv --import "$work/h618.csv")
+import10000=(-- "$program" --data imported10000.csv --import "$work/h10000.csv")
 pair import618 import10000
 figure "import at 10,000 draws / at 618" import618 import10000 "<= 1.5" "r <= 1.5"
-cmp -s imported10000.csv h10000.csv || { echo "the import did not keep the history's bytes" >&2; exit 1; }
+for written in run*/imported10000.csv; do
+    cmp -s "$written" h10000.csv || { echo "the import did not keep the history's bytes" >&2; exit 1; }
+done
 
 # The desktop face on a display of its own: each program ends right after its first frame is presented
 # (bench/FirstFrameExit, preloaded into both). The program runs on a scratch home, whose lock no other copy
@@ -148,7 +157,7 @@ trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
 for ((i = 0; i < 100; i++)); do [[ -s display.txt ]] && break; sleep 0.05; done
 export DISPLAY=:$(cat display.txt)
 mkdir home
-desktop_first_frame=(-- env HOME="$work/home" LD_PRELOAD="$first_frame_exit" "$program" --data data618.csv)
+desktop_first_frame=(-- env HOME="$work/home" LD_PRELOAD="$first_frame_exit" "$program" --data "$work/data618.csv")
 bare_sdl_first_frame=(-- env LD_PRELOAD="$first_frame_exit" "$bare_sdl")
 pair bare_sdl_first_frame desktop_first_frame
 figure "desktop start to first frame / a bare SDL2 program's" bare_sdl_first_frame desktop_first_frame \
