@@ -57,7 +57,6 @@ for number, count in enumerate(window["counts"], start=1):
 printf 'button 1000\nshot f.png\n' >frequency.script
 printf 'shot m.png\n' >main.script
 cp "$repo/bench/peers/bars.gp" "$repo/bench/peers/bars.py" .
-sync
 
 # --- Measuring -------------------------------------------------------------------------------------------
 # measure NAME [--stdin FILE] -- COMMAND...: one run in a folder of its own, its "seconds KiB" appended to
