@@ -29,12 +29,13 @@ fi
 
 # --- The program and the measuring tools, as the README builds them ------------------------------------
 cmake -S . -B build >/dev/null
-cmake --build build -j "$(nproc)" --target pelk-analyzer run_measured print_line_baseline print_line_own_runtime paint_bench \
+cmake --build build -j "$(nproc)" --target pelk-analyzer run_measured print_line_baseline print_line_own_runtime save_only_baseline paint_bench \
     bare_sdl_window first_frame_exit >/dev/null
 program=$PWD/build/src/pelk-analyzer
 run_measured=$PWD/build/bench/run_measured
 baseline=$PWD/build/bench/print_line_baseline
 own_runtime_baseline=$PWD/build/bench/print_line_own_runtime
+save_only=$PWD/build/bench/save_only_baseline
 bare_sdl=$PWD/build/bench/bare_sdl_window
 first_frame_exit=$PWD/build/bench/libfirst_frame_exit.so
 
@@ -95,14 +96,16 @@ median_ms() { cut -d' ' -f1 "$1.runs" | median | awk '{ printf "%.2f", $1 * 1000
 paired_ratio() { paste -d' ' "$1.runs" "$2.runs" | awk '{ print $3 / $1 }' | median; }
 
 results=()
-# figure TEXT A B TARGET-TEXT CHECK: prints and keeps one line; CHECK is an awk condition on the ratio r.
+# figure TEXT A B [TARGET-TEXT CHECK]: prints and keeps one line; CHECK is an awk condition on the ratio r.
+# Without a target the line is only there to read the others by.
 figure() {
-    local ratio
+    local ratio target=""
     ratio=$(paired_ratio "$2" "$3")
-    local verdict
-    verdict=$(awk -v r="$ratio" "BEGIN { print ($5) ? \"met\" : \"NOT MET\" }")
-    results+=("$(printf '  %-58s %8.2f   (%s ms vs %s ms; target %s: %s)' "$1" "$ratio" \
-        "$(median_ms "$2")" "$(median_ms "$3")" "$4" "$verdict")")
+    if (($# == 5)); then
+        target="; target $4: $(awk -v r="$ratio" "BEGIN { print ($5) ? \"met\" : \"NOT MET\" }")"
+    fi
+    results+=("$(printf '  %-58s %8.2f   (%s ms vs %s ms%s)' "$1" "$ratio" "$(median_ms "$2")" "$(median_ms "$3")" \
+        "$target")")
 }
 
 echo "Measuring on $(nproc) processors, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'):"
@@ -138,6 +141,12 @@ figure "export at 10,000 draws / at 618" export618 export10000 "<= 1.5" "r <= 1.
 for written in run*/out10000.csv; do
     cmp -s "$written" h10000.csv || { echo "the export did not keep the history's bytes" >&2; exit 1; }
 done
+
+# The disk's share: the same files copied by a program that does nothing but save them as the program does.
+save_only618=(-- "$save_only" "$work/h618.csv" out618.csv)
+save_only10000=(-- "$save_only" "$work/h10000.csv" out10000.csv)
+pair save_only618 save_only10000
+figure "  the disk's share: only saving the file, 10,000 / 618" save_only618 save_only10000
 
 import618=(-- "$program" --data imported618.csv --import "$work/h618.csv")
 import10000=(-- "$program" --data imported10000.csv --import "$work/h10000.csv")
