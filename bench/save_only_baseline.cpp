@@ -1,6 +1,7 @@
 // The disk's share of an export: copies a history file the way the program saves one (a temporary file in
 // the target's folder, flushed, renamed over the target, the folder flushed) and does nothing else. Its
-// times at 10,000 and 618 draws show what the disk alone makes of the larger file.
+// times at 10,000 and 618 draws show what the disk alone makes of the larger file. Linked as the program
+// is, with its own C++ runtime, so that it starts as quickly.
 //
 //     save_only_baseline FROM TO
 #include <cstdio>
