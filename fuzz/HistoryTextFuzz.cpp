@@ -1,9 +1,11 @@
-// The history text reader on any bytes. What it accepts must be a history: at least a full ring of draws
-// and no more than the calendar dates, each of five distinct numbers 1..35 (checked here on their own, not
-// by the reader's rules). The text is then written out again in the writer's form, and that must read
-// back to the same draws and write out to itself.
+// The history text reader on any bytes. Read a few bytes at a time, as a pipe may bring them, the text
+// must give the same draws or the same fault as read whole. What it accepts must be a history: at least a
+// full ring of draws and no more than the calendar dates, each of five distinct numbers 1..35 (checked here
+// on their own, not by the reader's rules). The text is then written out again in the writer's form, and
+// that must read back to the same draws and write out to itself.
 
 #include "HistoryFile.h"
+#include "HistoryTextReader.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -35,11 +37,29 @@ bool IsHistory(const std::vector<Draw>& archive) {
     return true;
 }
 
+// The text given to the reader `step` bytes at a time, each piece after what the last one left unread.
+HistoryReadResult ReadInPieces(std::string_view text, std::size_t step) {
+    HistoryTextReader reader("fuzz", 0);
+    std::string kept;
+    for (std::size_t at = 0;; at += step) {
+        const bool last = at >= text.size();
+        if (!last)
+            kept.append(text.substr(at, step));
+        kept.erase(0, reader.Read(kept, last));
+        if (last)
+            return reader.Finish();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const HistoryReadResult read = ParseHistoryText(text, "fuzz");
+    const HistoryReadResult pieces = ReadInPieces(text, 1 + size % 29);
+    if (pieces.fault.has_value() != read.fault.has_value() || pieces.archive != read.archive ||
+        (read.fault && pieces.fault->text() != read.fault->text()))
+        Fail("read in pieces, the text reads otherwise", pieces);
     if (read.fault)
         return 0;
     if (!IsHistory(read.archive))
