@@ -8,7 +8,7 @@ namespace platform {
 Bitmap::Bitmap(int width, int height, Color fill)
     : m_width(std::max(width, 0)), m_height(std::max(height, 0)),
       m_pixels(static_cast<std::size_t>(m_width) * m_height) {
-    if (fill != Color{} || !m_pixels.zeroed())
+    if (fill != Color{} || !PixelMemory::made_zeroed(m_pixels.size()))
         this->fill(fill);
 }
 

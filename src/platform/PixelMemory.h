@@ -25,8 +25,9 @@ class PixelMemory {
     Color* data() { return m_pixels; }
     const Color* data() const { return m_pixels; }
     std::size_t size() const { return m_count; }
-    // Whether every byte is zero already: a huge block comes from the kernel as fresh zeroed pages.
-    bool zeroed() const { return m_count * sizeof(Color) >= huge_block; }
+    // Whether new memory of count pixels is all zero bytes when made: a huge block comes from the kernel
+    // as fresh zeroed pages.
+    static bool made_zeroed(std::size_t count) { return count * sizeof(Color) >= huge_block; }
 
   private:
     Color* m_pixels = nullptr;
