@@ -39,19 +39,18 @@ constexpr std::array<NumberField, 256> NumberFields = [] {
     return fields;
 }();
 
-// Each number is written as four bytes however many it needs, so a line may take up to this many before
-// the next one overwrites what it did not need.
-constexpr std::size_t WidestLine = IsoDateLength + NumbersPerDraw * 4 + 1;
-
-char* FormatHeader(char* out) {
-    out = std::copy(HistoryFileHeader.begin(), HistoryFileHeader.end(), out);
-    *out++ = '\n';
-    return out;
+// Room for the text of `draws` draws: each number is written as four bytes however many it needs, so a
+// line may take up to this many before the next one overwrites what it did not need.
+constexpr std::size_t FormattedCapacity(std::size_t draws) {
+    return HistoryFileHeader.size() + 1 + draws * (IsoDateLength + NumbersPerDraw * 4 + 1);
 }
 
-// The lines of `draws` from `out` on, the walk at the first of them; returns the end of the text.
-char* FormatDrawLines(std::span<const Draw> draws, DrawDateWalk& walk, char* out) {
-    for (const Draw& draw : draws) {
+// The text of the history from `out` on, in FormattedCapacity of room; returns the end of the text.
+char* FormatHistory(std::span<const Draw> archive, char* out) {
+    out = std::copy(HistoryFileHeader.begin(), HistoryFileHeader.end(), out);
+    *out++ = '\n';
+    DrawDateWalk walk;
+    for (const Draw& draw : archive) {
         out = std::copy_n(walk.isoText().data(), IsoDateLength, out);
 #pragma GCC unroll 5
         for (auto n : draw.numbers) {
@@ -169,9 +168,8 @@ HistoryReadResult ReadHistoryFile(const std::filesystem::path& path) {
 }
 
 std::string FormatHistoryText(std::span<const Draw> archive) {
-    std::string text(HistoryFileHeader.size() + 1 + archive.size() * WidestLine, '\0');
-    DrawDateWalk walk;
-    char* end = FormatDrawLines(archive, walk, FormatHeader(text.data()));
+    std::string text(FormattedCapacity(archive.size()), '\0');
+    const char* end = FormatHistory(archive, text.data());
     text.resize(static_cast<std::size_t>(end - text.data()));
     return text;
 }
@@ -193,10 +191,8 @@ std::optional<std::string> WriteHistoryFile(const std::filesystem::path& path, s
     // One write of the whole text: on ext4 each write that extends a file costs the flush that follows
     // more than the pages of one buffer of the text cost to fault in (measured: ten writes of a tenth
     // take 0.2 ms longer, with the flush, than one).
-    const std::size_t capacity = HistoryFileHeader.size() + 1 + archive.size() * WidestLine;
-    auto text = std::make_unique_for_overwrite<char[]>(capacity);
-    DrawDateWalk walk;
-    const char* end = FormatDrawLines(archive, walk, FormatHeader(text.get()));
+    auto text = std::make_unique_for_overwrite<char[]>(FormattedCapacity(archive.size()));
+    const char* end = FormatHistory(archive, text.get());
     if (!WriteAll(calls, fd, text.get(), end))
         return fail("cannot write");
     if (calls.changeMode(fd, 0644) != 0 || calls.syncFile(fd) != 0)
