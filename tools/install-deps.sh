@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libsdl2-dev libpng-dev
           libboost-math-dev nlohmann-json3-dev
-          libx11-dev xvfb xauth xdotool x11-apps x11-utils
+          libx11-dev xvfb xdotool x11-apps x11-utils
           desktop-file-utils appstream groff-base python3
           clang libclang-rt-dev)
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # One desktop copy per history file: a second copy brings the running copy's window to the front and ends
 # at once, silently, with status 0, and a copy that crashed never blocks the next start. Runs inside an X
-# server (xvfb-run) without a window manager.
+# server (x-server.sh) without a window manager.
 #   single-instance.sh ANALYZER
 set -uo pipefail
 # In a sanitizer build the X, D-Bus and GL libraries leave allocations behind at exit; the program's own

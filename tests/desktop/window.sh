@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The desktop face's window as the desktop sees it, each case in a virtual X server of its own screen size
-# (xvfb-run, no window manager): its zoom, its name to the desktop (WM_CLASS), its icon in two sizes; and
+# (x-server.sh, no window manager): its zoom, its name to the desktop (WM_CLASS), its icon in two sizes; and
 # what happens without a display or without the desktop module. Only the desktop face loads SDL2.
 #   window.sh ANALYZER
 set -uo pipefail
@@ -8,6 +8,7 @@ set -uo pipefail
 # code is leak-checked by the headless tests.
 export ASAN_OPTIONS=detect_leaks=0
 analyzer=$1
+x_server="$(dirname "$0")/x-server.sh"
 title="Tarnovelshire 'Pelk' Lottery Analyzer"
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
@@ -46,7 +47,7 @@ LOOK
 look() {
     local screen=$1
     shift
-    xvfb-run -a -s "-screen 0 ${screen}x24" bash "$folder/look.sh" "$analyzer" "$title" "$folder" "$@"
+    bash "$x_server" "$screen" bash "$folder/look.sh" "$analyzer" "$title" "$folder" "$@"
 }
 
 # The icon holds the 32-pixel picture and, after it, the same enlarged by two with nearest neighbour.
@@ -115,7 +116,7 @@ env -u DISPLAY -u WAYLAND_DISPLAY "$analyzer" --data "$folder/unmade/draws.csv" 
 mkdir "$folder/alone"
 cp "$analyzer" "$folder/alone/"
 alone="$folder/alone/$(basename "$analyzer")"
-err=$(xvfb-run -a timeout -s KILL 20 "$alone" --data "$folder/alone.csv" 2>&1 >/dev/null)
+err=$(bash "$x_server" 640x480 timeout -s KILL 20 "$alone" --data "$folder/alone.csv" 2>&1 >/dev/null)
 status=$?
 [ "$status" -eq 2 ] || fail "without the module: status $status"
 case $err in
@@ -126,7 +127,7 @@ esac
 mkdir "$folder/broken"
 cp "$analyzer" "$folder/broken/"
 echo "not a shared library" > "$folder/broken/pelk-desktop.so"
-err=$(xvfb-run -a timeout -s KILL 20 "$folder/broken/$(basename "$analyzer")" --data "$folder/alone.csv" 2>&1 >/dev/null)
+err=$(bash "$x_server" 640x480 timeout -s KILL 20 "$folder/broken/$(basename "$analyzer")" --data "$folder/alone.csv" 2>&1 >/dev/null)
 status=$?
 [ "$status" -eq 2 ] || fail "with a broken module: status $status"
 [ "$(printf '%s\n' "$err" | wc -l)" -eq 1 ] || fail "with a broken module, more than one line: $err"
@@ -144,7 +145,7 @@ echo "shot $folder/main.png" > "$folder/shot.txt"
 [ "$(loaded_sdl "$alone" --import "$folder/out.csv" --data "$folder/alone.csv")" -eq 0 ] || fail "--import loaded SDL2"
 [ "$(loaded_sdl "$alone" --stats --data "$folder/alone.csv")" -eq 0 ] || fail "--stats loaded SDL2"
 # The test's own check: the desktop face does load it.
-[ "$(loaded_sdl xvfb-run -a timeout -s KILL 10 "$analyzer" --data "$folder/draws.csv")" -gt 0 ] ||
+[ "$(loaded_sdl bash "$x_server" 640x480 timeout -s KILL 10 "$analyzer" --data "$folder/draws.csv")" -gt 0 ] ||
     fail "LD_DEBUG shows no SDL2 even for the desktop face"
 
 [ "$failures" -eq 0 ] || exit 1

@@ -47,8 +47,8 @@ printf 'button 1000\nshot %s\n' "$folder/frequency.png" |
 
 # The desktop face from the installed files, in a virtual X server: its window opens, named as the desktop
 # entry names it and of the window class the entry gives.
-if command -v xvfb-run >/dev/null && command -v xdotool >/dev/null; then
-    xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
+    bash "$(dirname "$0")/../desktop/x-server.sh" 1024x768 bash -c '
         "$1" --data "$2/desktop/draws.csv" --scale 1 2>"$2/desktop.log" &
         pid=$!
         for _ in $(seq 200); do

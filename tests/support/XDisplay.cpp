@@ -80,7 +80,7 @@ XDisplay::XDisplay()
     if (pipe(display_pipe) != 0)
         return;
     m_server.emplace(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(display_pipe[1]),
-                                              "-screen", "0", "640x480x24", "-nolisten", "tcp"});
+                                              "-screen", "0", "640x480x24", "-nolisten", "tcp", "-noreset"});
     close(display_pipe[1]);
     std::string number;
     char c;
