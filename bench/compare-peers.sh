@@ -158,8 +158,8 @@ done
 
 # The desktop face on a display of its own: each program ends right after its first frame is presented
 # (bench/FirstFrameExit, preloaded into both). The program runs on a scratch home, whose lock no other copy
-# holds.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>display.txt 2>/dev/null &
+# holds. The server never resets, which it would do as each run leaves, under the next run's start.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>display.txt 2>/dev/null &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
 for ((i = 0; i < 100; i++)); do [[ -s display.txt ]] && break; sleep 0.05; done
