@@ -1,9 +1,9 @@
 // The baseline and the main routine of every benchmark program: each benchmark is reported as a ratio to a
 // plain fill of the 640 x 480 framebuffer, measured in the same run.
 
-#include "Bitmap.h"
-#include "Canvas.h"
 #include "RatioReporter.h"
+#include "platform/Bitmap.h"
+#include "platform/Canvas.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,9 @@
 // Benchmarks of the canvas and of PNG encoding. Each is reported, after the usual table, as a ratio to
 // the plain fill of the 640 x 480 framebuffer measured in the same run, so that figures from different
 // machines compare.
-#include "Bitmap.h"
-#include "Canvas.h"
-#include "Png.h"
+#include "platform/Bitmap.h"
+#include "platform/Canvas.h"
+#include "platform/Png.h"
 
 #include <benchmark/benchmark.h>
 

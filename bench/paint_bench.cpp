@@ -6,14 +6,14 @@
 // Each window is opened over both histories at once, as a user opens it, by clicking the buttons that lead
 // to it; then, pair after pair, it is invalidated and painted again a few times over each history in turn.
 // Printed: each window's median time per paint over each history and the median ratio of the pairs.
-#include "AnalysisWindows.h"
-#include "CommandNumbers.h"
-#include "DatedWindows.h"
-#include "HeadlessPresenter.h"
-#include "PushButton.h"
-#include "TAnalyzerApp.h"
-#include "Window.h"
-#include "WindowSystem.h"
+#include "analyses/AnalysisWindows.h"
+#include "dated/DatedWindows.h"
+#include "platform/present/HeadlessPresenter.h"
+#include "platform/window/PushButton.h"
+#include "platform/window/Window.h"
+#include "platform/window/WindowSystem.h"
+#include "shell/CommandNumbers.h"
+#include "shell/TAnalyzerApp.h"
 
 #include <algorithm>
 #include <chrono>

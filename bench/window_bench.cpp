@@ -1,9 +1,9 @@
 // Benchmarks of the window system's painting, reported as ratios to the plain fill of the 640 x 480
 // framebuffer measured in the same run.
-#include "Bitmap.h"
-#include "Canvas.h"
-#include "HeadlessPresenter.h"
-#include "WindowSystem.h"
+#include "platform/Bitmap.h"
+#include "platform/Canvas.h"
+#include "platform/present/HeadlessPresenter.h"
+#include "platform/window/WindowSystem.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,12 +3,12 @@
 // built-in history; whatever a script saves, and the pictures F12 saves, are removed before the next
 // input. The pictures of shot and screen lines all go to one scratch file, whatever name the script gives.
 
-#include "AnalysisWindows.h"
-#include "DatedWindows.h"
-#include "HeadlessPresenter.h"
-#include "ScriptRunner.h"
-#include "TAnalyzerApp.h"
-#include "WindowSystem.h"
+#include "analyses/AnalysisWindows.h"
+#include "dated/DatedWindows.h"
+#include "platform/present/HeadlessPresenter.h"
+#include "platform/script/ScriptRunner.h"
+#include "platform/window/WindowSystem.h"
+#include "shell/TAnalyzerApp.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,8 +4,8 @@
 // on their own, not by the reader's rules). The text is then written out again in the writer's form, and
 // that must read back to the same draws and write out to itself.
 
-#include "HistoryFile.h"
-#include "HistoryTextReader.h"
+#include "data/HistoryFile.h"
+#include "data/HistoryTextReader.h"
 
 #include <cstddef>
 #include <cstdint>

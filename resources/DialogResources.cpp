@@ -1,6 +1,6 @@
-#include "DialogResources.h"
-#include "ResourceName.h"
+#include "resources/DialogResources.h"
 #include "Version.h"
+#include "resources/ResourceName.h"
 
 #include <algorithm>
 #include <string>
@@ -13,29 +13,24 @@ using platform::DialogTemplate;
 
 namespace {
 
-DialogItemTemplate Text(int x, int y, int width, int height, std::string text)
-{
+DialogItemTemplate Text(int x, int y, int width, int height, std::string text) {
     return {DialogItemKind::StaticText, -1, std::move(text), x, y, width, height};
 }
 
-DialogItemTemplate CenteredText(int x, int y, int width, int height, std::string text)
-{
+DialogItemTemplate CenteredText(int x, int y, int width, int height, std::string text) {
     return {DialogItemKind::CenteredText, -1, std::move(text), x, y, width, height};
 }
 
-DialogItemTemplate OkButton(int x, int y)
-{
+DialogItemTemplate OkButton(int x, int y) {
     return {DialogItemKind::PushButton, 1, "OK", x, y, 40, 18};
 }
 
 DialogTemplate Help(std::string name, std::string caption, int x, int y, int width, int height,
-                    std::vector<DialogItemTemplate> items)
-{
+                    std::vector<DialogItemTemplate> items) {
     return {std::move(name), std::move(caption), x, y, width, height, std::move(items)};
 }
 
-DialogTemplate About()
-{
+DialogTemplate About() {
     return {"ABOUT",
             "About ",
             79,
@@ -53,8 +48,7 @@ DialogTemplate About()
             }};
 }
 
-std::vector<DialogTemplate> MakeDialogs()
-{
+std::vector<DialogTemplate> MakeDialogs() {
     return {
         Help("DIALOG_1", "Frequency Analyses Help", 74, 14, 164, 39,
              {
@@ -251,14 +245,12 @@ std::vector<DialogTemplate> MakeDialogs()
 
 } // namespace
 
-std::span<const DialogTemplate> AllDialogs()
-{
+std::span<const DialogTemplate> AllDialogs() {
     static const std::vector<DialogTemplate> dialogs = MakeDialogs();
     return dialogs;
 }
 
-const DialogTemplate* FindDialog(std::string_view name)
-{
+const DialogTemplate* FindDialog(std::string_view name) {
     const std::span<const DialogTemplate> dialogs = AllDialogs();
     const auto found = std::ranges::find_if(
         dialogs, [name](const DialogTemplate& dialog) { return SameResourceName(dialog.name, name); });

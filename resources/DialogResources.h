@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DialogTemplate.h"
+#include "platform/DialogTemplate.h"
 
 #include <array>
 #include <span>
@@ -32,8 +32,7 @@ inline constexpr std::array<HelpDialogEntry, 16> HelpDialogTable = {{
 }};
 
 // The dialog resource of a help command; null for any other command.
-constexpr const char* HelpDialogFor(int command)
-{
+constexpr const char* HelpDialogFor(int command) {
     for (const HelpDialogEntry& entry : HelpDialogTable) {
         if (entry.command == command)
             return entry.dialog;

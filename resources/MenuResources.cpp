@@ -1,5 +1,5 @@
-#include "MenuResources.h"
-#include "ResourceName.h"
+#include "resources/MenuResources.h"
+#include "resources/ResourceName.h"
 
 #include <algorithm>
 #include <utility>
@@ -10,25 +10,21 @@ using platform::MenuTemplate;
 
 namespace {
 
-MenuItemTemplate Item(std::string text, int command)
-{
+MenuItemTemplate Item(std::string text, int command) {
     return {std::move(text), command, {}, false};
 }
 
-MenuItemTemplate Popup(std::string text, std::vector<MenuItemTemplate> items)
-{
+MenuItemTemplate Popup(std::string text, std::vector<MenuItemTemplate> items) {
     return {std::move(text), 0, std::move(items), false};
 }
 
 // Every menu bar ends with its Help pop-up, standing at the right end of the bar.
-MenuItemTemplate Help(std::vector<MenuItemTemplate> items)
-{
+MenuItemTemplate Help(std::vector<MenuItemTemplate> items) {
     return {"Help", 0, std::move(items), true};
 }
 
 // Commands 601..635 choose the tested number, seven to a pop-up.
-MenuItemTemplate NumberToTest()
-{
+MenuItemTemplate NumberToTest() {
     static constexpr const char* rowCaptions[5] = {
         "   1    2    3    4    5    6    7", "   8    9  10  11  12  13  14", " 15  16  17  18  19  20  21",
         " 22  23  24  25  26  27  28",        " 29  30  31  32  33  34  35",
@@ -48,8 +44,7 @@ MenuItemTemplate NumberToTest()
     return numbers;
 }
 
-MenuItemTemplate DrawsToTest()
-{
+MenuItemTemplate DrawsToTest() {
     return Popup("Draws to Test", {
                                       Item("Past 208 Draws", 101),
                                       Item("Past 104 Draws", 102),
@@ -61,8 +56,7 @@ MenuItemTemplate DrawsToTest()
 }
 
 // "Go Back" holds 301..304, "Go Forward" 401..404, with the same captions.
-MenuItemTemplate Steps(std::string text, int firstCommand)
-{
+MenuItemTemplate Steps(std::string text, int firstCommand) {
     return Popup(std::move(text), {
                                       Item("  100 Draws", firstCommand),
                                       Item("  200 Draws", firstCommand + 1),
@@ -71,8 +65,7 @@ MenuItemTemplate Steps(std::string text, int firstCommand)
                                   });
 }
 
-std::vector<MenuTemplate> MakeMenus()
-{
+std::vector<MenuTemplate> MakeMenus() {
     return {
         {"menum",
          {
@@ -112,14 +105,12 @@ std::vector<MenuTemplate> MakeMenus()
 
 } // namespace
 
-std::span<const MenuTemplate> AllMenus()
-{
+std::span<const MenuTemplate> AllMenus() {
     static const std::vector<MenuTemplate> menus = MakeMenus();
     return menus;
 }
 
-const MenuTemplate* FindMenu(std::string_view name)
-{
+const MenuTemplate* FindMenu(std::string_view name) {
     const std::span<const MenuTemplate> menus = AllMenus();
     const auto found = std::ranges::find_if(
         menus, [name](const MenuTemplate& menu) { return SameResourceName(menu.name, name); });

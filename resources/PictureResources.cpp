@@ -1,4 +1,4 @@
-#include "PictureResources.h"
+#include "resources/PictureResources.h"
 
 #include <string_view>
 
@@ -13,8 +13,7 @@ constexpr char EmblemArt[] =
 #include "pictures/BITMAP_1.inc"
     ;
 
-constexpr int ColorIndex(char c)
-{
+constexpr int ColorIndex(char c) {
     if (c >= '0' && c <= '9')
         return c - '0';
     if (c >= 'a' && c <= 'f')
@@ -22,8 +21,7 @@ constexpr int ColorIndex(char c)
     return -1;
 }
 
-constexpr bool IsArt(std::string_view art, int width, int height, bool allowClear)
-{
+constexpr bool IsArt(std::string_view art, int width, int height, bool allowClear) {
     if (art.size() != static_cast<std::size_t>(width) * height)
         return false;
     for (char c : art) {
@@ -37,18 +35,14 @@ static_assert(IsArt(IconArt, 32, 32, true));
 static_assert(IsArt(EmblemArt, 115, 158, false));
 
 // A clear pixel is black under its mask, so that drawing the icon leaves the screen as it was.
-template <std::size_t N>
-constexpr std::array<std::uint8_t, N - 1> IndicesOf(const char (&art)[N])
-{
+template <std::size_t N> constexpr std::array<std::uint8_t, N - 1> IndicesOf(const char (&art)[N]) {
     std::array<std::uint8_t, N - 1> indices{};
     for (std::size_t i = 0; i < indices.size(); ++i)
         indices[i] = static_cast<std::uint8_t>(art[i] == '.' ? 0 : ColorIndex(art[i]));
     return indices;
 }
 
-template <std::size_t N>
-constexpr std::array<std::uint8_t, N - 1> MaskOf(const char (&art)[N])
-{
+template <std::size_t N> constexpr std::array<std::uint8_t, N - 1> MaskOf(const char (&art)[N]) {
     std::array<std::uint8_t, N - 1> mask{};
     for (std::size_t i = 0; i < mask.size(); ++i)
         mask[i] = art[i] == '.' ? 1 : 0;
@@ -61,14 +55,12 @@ constexpr auto EmblemPixels = IndicesOf(EmblemArt);
 
 } // namespace
 
-const IndexedPicture& IconTN()
-{
+const IndexedPicture& IconTN() {
     static constexpr IndexedPicture icon{32, 32, StandardPalette, IconPixels, IconMask};
     return icon;
 }
 
-const IndexedPicture& EmblemBitmap()
-{
+const IndexedPicture& EmblemBitmap() {
     static constexpr IndexedPicture emblem{115, 158, StandardPalette, EmblemPixels, {}};
     return emblem;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IndexedPicture.h"
+#include "resources/IndexedPicture.h"
 
 // The standard 16-colour palette of the pictures, in index order: the dark colours, light grey, dark grey,
 // then the bright colours.

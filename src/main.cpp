@@ -1,18 +1,18 @@
 // pelk-analyzer: the desktop face, the headless face driven by a script, and the data commands.
 
-#include "CommandLine.h"
-#include "DataCommands.h"
-#include "DesktopLoader.h"
-#include "HeadlessAnalyzer.h"
-#include "HeadlessFace.h"
-#include "HistoryLock.h"
-#include "MainWindowTitle.h"
-#include "ProgramWindows.h"
-#include "RaiseRequests.h"
-#include "StatsCommand.h"
-#include "TAnalyzerApp.h"
 #include "Version.h"
-#include "WindowSystem.h"
+#include "data/HistoryLock.h"
+#include "platform/present/DesktopLoader.h"
+#include "platform/present/RaiseRequests.h"
+#include "platform/script/HeadlessFace.h"
+#include "platform/window/WindowSystem.h"
+#include "program/HeadlessAnalyzer.h"
+#include "program/ProgramWindows.h"
+#include "shell/CommandLine.h"
+#include "shell/DataCommands.h"
+#include "shell/MainWindowTitle.h"
+#include "shell/StatsCommand.h"
+#include "shell/TAnalyzerApp.h"
 
 #include <cstdio>
 #include <fstream>

@@ -75,7 +75,7 @@ std::string source_text(const std::vector<Glyph>& glyphs, const std::string& fon
         << "// " << font_name
         << " derives from Liberation Sans Bold under the SIL Open Font License 1.1: see\n"
         << "// resources/font/OFL.txt.\n"
-        << "#include \"Font.h\"\n\n// clang-format off\nnamespace platform {\n\nnamespace {\n\n"
+        << "#include \"platform/Font.h\"\n\n// clang-format off\nnamespace platform {\n\nnamespace {\n\n"
         << "// Advance, then the rows of the cell from the top; bit x is pixel x.\n"
         << "constexpr FontGlyph glyphs[] = {\n";
     for (std::size_t i = 0; i < glyphs.size(); ++i) {

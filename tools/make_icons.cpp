@@ -1,9 +1,9 @@
 // Writes the program's icon as the PNG files of a desktop icon theme: the 32 x 32 icon "TN" and copies
 // enlarged by whole factors, in OUTPUT/SIZExSIZE/apps/pelk-analyzer.png.
 
-#include "PictureResources.h"
-#include "Png.h"
-#include "ResourcePictures.h"
+#include "platform/Png.h"
+#include "resources/PictureResources.h"
+#include "shell/ResourcePictures.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,14 +1,14 @@
-#include "AnalysisWindows.h"
+#include "analyses/AnalysisWindows.h"
 
-#include "CommandNumbers.h"
-#include "TAnalyzerApp.h"
-#include "TConjunctionWindow.h"
-#include "TFrequencyWindow.h"
-#include "TOverdueWindow.h"
-#include "TPatternsWindow.h"
-#include "TRandomWindow.h"
-#include "TRegressionWindow.h"
-#include "TSkippingWindow.h"
+#include "analyses/TConjunctionWindow.h"
+#include "analyses/TFrequencyWindow.h"
+#include "analyses/TOverdueWindow.h"
+#include "analyses/TPatternsWindow.h"
+#include "analyses/TRandomWindow.h"
+#include "analyses/TRegressionWindow.h"
+#include "analyses/TSkippingWindow.h"
+#include "shell/CommandNumbers.h"
+#include "shell/TAnalyzerApp.h"
 
 void RegisterAnalysisWindows(TAnalyzerApp& app) {
     app.RegisterAnalysisWindow(id_Frequency, TAnalyzerApp::FactoryOf<TFrequencyWindow>());

@@ -1,4 +1,4 @@
-#include "ConjunctionCounts.h"
+#include "analyses/ConjunctionCounts.h"
 
 ConjunctionCounts ComputeConjunctionCounts(const DrawHistory& history, int chosenNumber, int selection) {
     ConjunctionCounts result;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DrawHistory.h"
-#include "FrequencyCounts.h"
+#include "analyses/FrequencyCounts.h"
+#include "data/DrawHistory.h"
 
 // How often each number shared a draw with a chosen number during a window of recent draws.
 struct ConjunctionCounts {

@@ -1,8 +1,8 @@
-#include "CountChart.h"
+#include "analyses/CountChart.h"
 
-#include "DrawingPrimitives.h"
-#include "NumberText.h"
-#include "PaletteColors.h"
+#include "shell/DrawingPrimitives.h"
+#include "shell/NumberText.h"
+#include "shell/PaletteColors.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Canvas.h"
-#include "FrequencyCounts.h"
+#include "analyses/FrequencyCounts.h"
+#include "platform/Canvas.h"
 
 #include <optional>
 

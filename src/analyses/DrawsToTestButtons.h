@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CommandNumbers.h"
-#include "TAnalyzerWindow.h"
+#include "shell/CommandNumbers.h"
+#include "shell/TAnalyzerWindow.h"
 
 #include <array>
 

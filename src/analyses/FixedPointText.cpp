@@ -1,4 +1,4 @@
-#include "FixedPointText.h"
+#include "analyses/FixedPointText.h"
 
 #include <algorithm>
 #include <charconv>

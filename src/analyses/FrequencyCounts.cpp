@@ -1,4 +1,4 @@
-#include "FrequencyCounts.h"
+#include "analyses/FrequencyCounts.h"
 
 NumberCountTable ComputeFrequencyCounts(const DrawHistory& history, int selection) {
     NumberCountTable counts{};

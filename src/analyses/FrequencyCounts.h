@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DrawHistory.h"
+#include "data/DrawHistory.h"
 
 #include <array>
 #include <cstdint>

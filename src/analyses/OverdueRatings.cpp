@@ -1,6 +1,6 @@
-#include "OverdueRatings.h"
+#include "analyses/OverdueRatings.h"
 
-#include "FrequencyCounts.h"
+#include "analyses/FrequencyCounts.h"
 
 namespace {
 

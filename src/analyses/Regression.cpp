@@ -1,6 +1,6 @@
-#include "Regression.h"
+#include "analyses/Regression.h"
 
-#include "FixedPointText.h"
+#include "analyses/FixedPointText.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DrawHistory.h"
+#include "data/DrawHistory.h"
 
 #include <optional>
 #include <string>

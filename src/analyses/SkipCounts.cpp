@@ -1,4 +1,4 @@
-#include "SkipCounts.h"
+#include "analyses/SkipCounts.h"
 
 #include <algorithm>
 

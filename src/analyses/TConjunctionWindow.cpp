@@ -1,15 +1,15 @@
-#include "TConjunctionWindow.h"
+#include "analyses/TConjunctionWindow.h"
 
-#include "ChanceBand.h"
-#include "ChanceBandPicture.h"
-#include "CommandNumbers.h"
-#include "ConjunctionCounts.h"
-#include "CountChart.h"
-#include "DrawsToTestButtons.h"
-#include "NumberText.h"
-#include "PaletteColors.h"
-#include "SharedSelections.h"
-#include "TAnalyzerApp.h"
+#include "analyses/ConjunctionCounts.h"
+#include "analyses/CountChart.h"
+#include "analyses/DrawsToTestButtons.h"
+#include "shell/ChanceBandPicture.h"
+#include "shell/CommandNumbers.h"
+#include "shell/NumberText.h"
+#include "shell/PaletteColors.h"
+#include "shell/SharedSelections.h"
+#include "shell/TAnalyzerApp.h"
+#include "stats/ChanceBand.h"
 
 #include <array>
 

@@ -1,14 +1,14 @@
-#include "TFrequencyWindow.h"
+#include "analyses/TFrequencyWindow.h"
 
-#include "ChanceBand.h"
-#include "ChanceBandPicture.h"
-#include "CommandNumbers.h"
-#include "CountChart.h"
-#include "DrawingPrimitives.h"
-#include "DrawsToTestButtons.h"
-#include "PaletteColors.h"
-#include "SharedSelections.h"
-#include "TAnalyzerApp.h"
+#include "analyses/CountChart.h"
+#include "analyses/DrawsToTestButtons.h"
+#include "shell/ChanceBandPicture.h"
+#include "shell/CommandNumbers.h"
+#include "shell/DrawingPrimitives.h"
+#include "shell/PaletteColors.h"
+#include "shell/SharedSelections.h"
+#include "shell/TAnalyzerApp.h"
+#include "stats/ChanceBand.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TAnalyzerWindow.h"
+#include "shell/TAnalyzerWindow.h"
 
 // How often each number was drawn in the last 208, 104, 52, 26 or 13 draws, as a bar chart; the buttons
 // along the bottom choose the number of draws.

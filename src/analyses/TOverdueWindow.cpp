@@ -1,11 +1,11 @@
-#include "TOverdueWindow.h"
+#include "analyses/TOverdueWindow.h"
 
-#include "CommandNumbers.h"
-#include "DrawingPrimitives.h"
-#include "NumberText.h"
-#include "OverdueRatings.h"
-#include "PaletteColors.h"
-#include "SharedSelections.h"
+#include "analyses/OverdueRatings.h"
+#include "shell/CommandNumbers.h"
+#include "shell/DrawingPrimitives.h"
+#include "shell/NumberText.h"
+#include "shell/PaletteColors.h"
+#include "shell/SharedSelections.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TAnalyzerWindow.h"
+#include "shell/TAnalyzerWindow.h"
 
 // The 'OVERDUE' chart: a bar per number, from 0 for the number drawn most in the recent draws to about 10
 // for the coldest. It has no selections; every paint recomputes the ratings.

@@ -1,11 +1,11 @@
-#include "TPatternsWindow.h"
+#include "analyses/TPatternsWindow.h"
 
-#include "CommandNumbers.h"
-#include "DrawHistory.h"
-#include "DrawingPrimitives.h"
-#include "NumberText.h"
-#include "PaletteColors.h"
-#include "SharedSelections.h"
+#include "data/DrawHistory.h"
+#include "shell/CommandNumbers.h"
+#include "shell/DrawingPrimitives.h"
+#include "shell/NumberText.h"
+#include "shell/PaletteColors.h"
+#include "shell/SharedSelections.h"
 
 #include <array>
 

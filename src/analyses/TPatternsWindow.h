@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TAnalyzerWindow.h"
+#include "shell/TAnalyzerWindow.h"
 
 // The last 208 draws as a grid, one column per draw and one row per number, with a mark wherever a draw
 // holds the number. The marks of the indicated number, TestedNumber, are yellow; a click on a row makes its

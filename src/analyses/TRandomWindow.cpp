@@ -1,9 +1,9 @@
-#include "TRandomWindow.h"
+#include "analyses/TRandomWindow.h"
 
-#include "CommandNumbers.h"
-#include "DrawingPrimitives.h"
-#include "PaletteColors.h"
-#include "RandomSet.h"
+#include "shell/CommandNumbers.h"
+#include "shell/DrawingPrimitives.h"
+#include "shell/PaletteColors.h"
+#include "shell/RandomSet.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TAnalyzerWindow.h"
+#include "shell/TAnalyzerWindow.h"
 
 // The five numbers of the current random set, in ascending order, as large dot-matrix digits in five
 // coloured boxes; "Generate New Random Numbers" draws a new set.

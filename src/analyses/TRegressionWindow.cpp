@@ -1,11 +1,11 @@
-#include "TRegressionWindow.h"
+#include "analyses/TRegressionWindow.h"
 
-#include "CommandNumbers.h"
-#include "DrawingPrimitives.h"
-#include "NumberText.h"
-#include "PaletteColors.h"
-#include "Regression.h"
-#include "SharedSelections.h"
+#include "analyses/Regression.h"
+#include "shell/CommandNumbers.h"
+#include "shell/DrawingPrimitives.h"
+#include "shell/NumberText.h"
+#include "shell/PaletteColors.h"
+#include "shell/SharedSelections.h"
 
 #include <array>
 

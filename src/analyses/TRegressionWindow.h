@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TAnalyzerWindow.h"
+#include "shell/TAnalyzerWindow.h"
 
 // The frequency and regression chart of the tested number: its drawings among the last 208 draws, and for
 // each of the windows of the last 208, 104, 52, 26 and 13 draws the fitted line with its correlation,

@@ -1,11 +1,11 @@
-#include "TSkippingWindow.h"
+#include "analyses/TSkippingWindow.h"
 
-#include "CommandNumbers.h"
-#include "DrawingPrimitives.h"
-#include "NumberText.h"
-#include "PaletteColors.h"
-#include "SharedSelections.h"
-#include "SkipCounts.h"
+#include "analyses/SkipCounts.h"
+#include "shell/CommandNumbers.h"
+#include "shell/DrawingPrimitives.h"
+#include "shell/NumberText.h"
+#include "shell/PaletteColors.h"
+#include "shell/SharedSelections.h"
 
 #include <array>
 #include <string>

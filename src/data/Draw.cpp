@@ -1,4 +1,4 @@
-#include "Draw.h"
+#include "data/Draw.h"
 
 bool IsValidDraw(const Draw& draw) {
     for (int i = 0; i < NumbersPerDraw; ++i) {

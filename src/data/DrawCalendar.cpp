@@ -1,4 +1,4 @@
-#include "DrawCalendar.h"
+#include "data/DrawCalendar.h"
 
 const std::array<const char*, 7> DayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                              "Thursday", "Friday", "Saturday"};

@@ -1,6 +1,6 @@
-#include "DrawHistory.h"
+#include "data/DrawHistory.h"
 
-#include "HistoryImage.h"
+#include "data/HistoryImage.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Draw.h"
-#include "HistoryImageLayout.h"
+#include "data/Draw.h"
+#include "data/HistoryImageLayout.h"
 
 #include <array>
 #include <cstdint>

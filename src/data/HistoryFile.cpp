@@ -1,6 +1,6 @@
-#include "HistoryFile.h"
+#include "data/HistoryFile.h"
 
-#include "HistoryTextReader.h"
+#include "data/HistoryTextReader.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Draw.h"
-#include "DrawCalendar.h"
-#include "FileSystemCalls.h"
+#include "data/Draw.h"
+#include "data/DrawCalendar.h"
+#include "data/FileSystemCalls.h"
 
 #include <filesystem>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HistoryImageLayout.h"
+#include "data/HistoryImageLayout.h"
 
 // Generated at build time from builtin-draws.csv.
 extern const HistoryImageBytes HistoryImage;

@@ -1,4 +1,4 @@
-#include "HistoryImageLayout.h"
+#include "data/HistoryImageLayout.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "HistoryLock.h"
+#include "data/HistoryLock.h"
 
-#include "HistoryFile.h"
+#include "data/HistoryFile.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

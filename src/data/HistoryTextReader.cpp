@@ -1,4 +1,4 @@
-#include "HistoryTextReader.h"
+#include "data/HistoryTextReader.h"
 
 #include <algorithm>
 #include <array>

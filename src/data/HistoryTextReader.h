@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Draw.h"
-#include "DrawCalendar.h"
-#include "HistoryFile.h"
+#include "data/Draw.h"
+#include "data/DrawCalendar.h"
+#include "data/HistoryFile.h"
 
 #include <string>
 #include <string_view>

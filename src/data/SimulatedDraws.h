@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Draw.h"
+#include "data/Draw.h"
 
 #include <cstdint>
 #include <vector>

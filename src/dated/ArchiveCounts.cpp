@@ -1,4 +1,4 @@
-#include "ArchiveCounts.h"
+#include "dated/ArchiveCounts.h"
 
 ArchiveCountTable ComputeArchiveCounts(const DrawHistory& history, int selectedDraw) {
     ArchiveCountTable counts{};

@@ -1,9 +1,9 @@
-#include "DateWindowParts.h"
+#include "dated/DateWindowParts.h"
 
-#include "DrawCalendar.h"
-#include "DrawingPrimitives.h"
-#include "NumberText.h"
-#include "PaletteColors.h"
+#include "data/DrawCalendar.h"
+#include "shell/DrawingPrimitives.h"
+#include "shell/NumberText.h"
+#include "shell/PaletteColors.h"
 
 #include <string>
 

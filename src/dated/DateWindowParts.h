@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Canvas.h"
-#include "CommandNumbers.h"
-#include "Draw.h"
-#include "TAnalyzerWindow.h"
+#include "data/Draw.h"
+#include "platform/Canvas.h"
+#include "shell/CommandNumbers.h"
+#include "shell/TAnalyzerWindow.h"
 
 #include <array>
 

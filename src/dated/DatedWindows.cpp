@@ -1,14 +1,14 @@
-#include "DatedWindows.h"
+#include "dated/DatedWindows.h"
 
-#include "CommandNumbers.h"
-#include "TAnalyzerApp.h"
-#include "TArchiveDateWindow.h"
-#include "TChartDateWindow.h"
-#include "TDataEntryWindow.h"
-#include "TEntryDateWindow.h"
-#include "TFrequencyChartWindow.h"
-#include "TTrendGraphWindow.h"
-#include "WindowStates.h"
+#include "dated/TArchiveDateWindow.h"
+#include "dated/TChartDateWindow.h"
+#include "dated/TDataEntryWindow.h"
+#include "dated/TEntryDateWindow.h"
+#include "dated/TFrequencyChartWindow.h"
+#include "dated/TTrendGraphWindow.h"
+#include "shell/CommandNumbers.h"
+#include "shell/TAnalyzerApp.h"
+#include "shell/WindowStates.h"
 
 void RegisterDatedWindows(TAnalyzerApp& app) {
     app.RegisterAnalysisWindow(id_FrequencyChart, TAnalyzerApp::FactoryOf<TChartDateWindow>());

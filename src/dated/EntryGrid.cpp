@@ -1,4 +1,4 @@
-#include "EntryGrid.h"
+#include "dated/EntryGrid.h"
 
 #include <algorithm>
 

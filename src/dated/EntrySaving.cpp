@@ -1,9 +1,9 @@
-#include "EntrySaving.h"
+#include "dated/EntrySaving.h"
 
-#include "DrawCalendar.h"
-#include "HistoryFile.h"
-#include "HistoryLock.h"
-#include "TAnalyzerApp.h"
+#include "data/DrawCalendar.h"
+#include "data/HistoryFile.h"
+#include "data/HistoryLock.h"
+#include "shell/TAnalyzerApp.h"
 
 #include <filesystem>
 

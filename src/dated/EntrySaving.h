@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Draw.h"
-#include "DrawHistory.h"
+#include "data/Draw.h"
+#include "data/DrawHistory.h"
 
 #include <optional>
 #include <string>

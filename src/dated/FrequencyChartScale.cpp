@@ -1,4 +1,4 @@
-#include "FrequencyChartScale.h"
+#include "dated/FrequencyChartScale.h"
 
 #include <algorithm>
 

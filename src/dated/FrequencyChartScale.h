@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ArchiveCounts.h"
+#include "dated/ArchiveCounts.h"
 
 #include <vector>
 

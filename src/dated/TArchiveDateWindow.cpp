@@ -1,8 +1,8 @@
-#include "TArchiveDateWindow.h"
+#include "dated/TArchiveDateWindow.h"
 
-#include "DateWindowParts.h"
-#include "DrawHistory.h"
-#include "SharedSelections.h"
+#include "data/DrawHistory.h"
+#include "dated/DateWindowParts.h"
+#include "shell/SharedSelections.h"
 
 namespace {
 

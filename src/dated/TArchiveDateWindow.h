@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TAnalyzerWindow.h"
+#include "shell/TAnalyzerWindow.h"
 
 // Picks on a calendar the first draw of the trend graph; opens on the first draw of all.
 class TArchiveDateWindow : public TAnalyzerWindow {

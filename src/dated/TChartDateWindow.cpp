@@ -1,8 +1,8 @@
-#include "TChartDateWindow.h"
+#include "dated/TChartDateWindow.h"
 
-#include "DateWindowParts.h"
-#include "DrawHistory.h"
-#include "SharedSelections.h"
+#include "data/DrawHistory.h"
+#include "dated/DateWindowParts.h"
+#include "shell/SharedSelections.h"
 
 namespace {
 

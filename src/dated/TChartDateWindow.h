@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TAnalyzerWindow.h"
+#include "shell/TAnalyzerWindow.h"
 
 // Picks on a calendar the last draw the frequency chart counts; opens on the last stored draw.
 class TChartDateWindow : public TAnalyzerWindow {

@@ -1,15 +1,15 @@
-#include "TDataEntryWindow.h"
+#include "dated/TDataEntryWindow.h"
 
-#include "CommandNumbers.h"
-#include "DrawCalendar.h"
-#include "DrawHistory.h"
-#include "DrawingPrimitives.h"
-#include "EntrySaving.h"
-#include "MessageBox.h"
-#include "NumberText.h"
-#include "PaletteColors.h"
-#include "SharedSelections.h"
-#include "TAnalyzerApp.h"
+#include "data/DrawCalendar.h"
+#include "data/DrawHistory.h"
+#include "dated/EntrySaving.h"
+#include "platform/window/MessageBox.h"
+#include "shell/CommandNumbers.h"
+#include "shell/DrawingPrimitives.h"
+#include "shell/NumberText.h"
+#include "shell/PaletteColors.h"
+#include "shell/SharedSelections.h"
+#include "shell/TAnalyzerApp.h"
 
 #include <array>
 

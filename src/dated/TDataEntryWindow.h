@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EntryGrid.h"
-#include "TAnalyzerWindow.h"
+#include "dated/EntryGrid.h"
+#include "shell/TAnalyzerWindow.h"
 
 // The view over the entry date window where the five numbers of the selected draw are entered (the next
 // draw) or corrected (one of the last 208). A left click on the grid selects or deselects a number; the

@@ -1,9 +1,9 @@
-#include "TEntryDateWindow.h"
+#include "dated/TEntryDateWindow.h"
 
-#include "CommandNumbers.h"
-#include "DateWindowParts.h"
-#include "DrawHistory.h"
-#include "SharedSelections.h"
+#include "data/DrawHistory.h"
+#include "dated/DateWindowParts.h"
+#include "shell/CommandNumbers.h"
+#include "shell/SharedSelections.h"
 
 #include <array>
 

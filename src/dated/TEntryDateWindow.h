@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TAnalyzerWindow.h"
+#include "shell/TAnalyzerWindow.h"
 
 // Picks on a calendar one of the last 208 draws, or the next draw, whose numbers are to be entered; opens
 // on the latest stored draw.

@@ -1,16 +1,16 @@
-#include "TFrequencyChartWindow.h"
+#include "dated/TFrequencyChartWindow.h"
 
-#include "ArchiveCounts.h"
-#include "ChanceBand.h"
-#include "ChanceBandPicture.h"
-#include "CommandNumbers.h"
-#include "DrawCalendar.h"
-#include "DrawingPrimitives.h"
-#include "FrequencyChartScale.h"
-#include "NumberText.h"
-#include "PaletteColors.h"
-#include "SharedSelections.h"
-#include "TAnalyzerApp.h"
+#include "data/DrawCalendar.h"
+#include "dated/ArchiveCounts.h"
+#include "dated/FrequencyChartScale.h"
+#include "shell/ChanceBandPicture.h"
+#include "shell/CommandNumbers.h"
+#include "shell/DrawingPrimitives.h"
+#include "shell/NumberText.h"
+#include "shell/PaletteColors.h"
+#include "shell/SharedSelections.h"
+#include "shell/TAnalyzerApp.h"
+#include "stats/ChanceBand.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ArchiveCounts.h"
-#include "TAnalyzerWindow.h"
+#include "dated/ArchiveCounts.h"
+#include "shell/TAnalyzerWindow.h"
 
 // How often each number was drawn from the first draw up to the draw chosen in the chart date window, as
 // a bar chart whose scale puts the least drawn number on the base line and the most drawn one at the top.

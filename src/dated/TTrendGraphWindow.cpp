@@ -1,13 +1,13 @@
-#include "TTrendGraphWindow.h"
+#include "dated/TTrendGraphWindow.h"
 
-#include "CanvasStateSaver.h"
-#include "CommandNumbers.h"
-#include "DrawCalendar.h"
-#include "DrawingPrimitives.h"
-#include "NumberText.h"
-#include "PaletteColors.h"
-#include "SharedSelections.h"
-#include "TrendLine.h"
+#include "data/DrawCalendar.h"
+#include "dated/TrendLine.h"
+#include "platform/CanvasStateSaver.h"
+#include "shell/CommandNumbers.h"
+#include "shell/DrawingPrimitives.h"
+#include "shell/NumberText.h"
+#include "shell/PaletteColors.h"
+#include "shell/SharedSelections.h"
 
 #include <array>
 

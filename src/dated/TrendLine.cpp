@@ -1,4 +1,4 @@
-#include "TrendLine.h"
+#include "dated/TrendLine.h"
 
 #include <algorithm>
 

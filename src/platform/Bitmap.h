@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Color.h"
-#include "PixelMemory.h"
-#include "Rect.h"
+#include "platform/Color.h"
+#include "platform/PixelMemory.h"
+#include "platform/Rect.h"
 
 #include <span>
 

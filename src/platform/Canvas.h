@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Bitmap.h"
-#include "Brush.h"
-#include "Font.h"
-#include "Pen.h"
-#include "Rect.h"
-#include "Region.h"
+#include "platform/Bitmap.h"
+#include "platform/Brush.h"
+#include "platform/Font.h"
+#include "platform/Pen.h"
+#include "platform/Rect.h"
+#include "platform/Region.h"
 
 #include <string_view>
 #include <vector>

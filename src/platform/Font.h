@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FontGlyph.h"
+#include "platform/FontGlyph.h"
 
 #include <span>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "PaletteIndices.h"
+#include "platform/PaletteIndices.h"
 
 #include <bit>
 #include <cstring>

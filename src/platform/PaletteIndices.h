@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Bitmap.h"
-#include "Color.h"
-#include "Rect.h"
+#include "platform/Bitmap.h"
+#include "platform/Color.h"
+#include "platform/Rect.h"
 
 #include <cstdint>
 #include <span>

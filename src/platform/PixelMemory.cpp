@@ -1,4 +1,4 @@
-#include "PixelMemory.h"
+#include "platform/PixelMemory.h"
 
 #include <cstdint>
 #include <cstring>

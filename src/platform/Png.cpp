@@ -1,6 +1,6 @@
-#include "Png.h"
+#include "platform/Png.h"
 
-#include "PaletteIndices.h"
+#include "platform/PaletteIndices.h"
 
 #include <png.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Bitmap.h"
-#include "Icon.h"
-#include "Rect.h"
+#include "platform/Bitmap.h"
+#include "platform/Rect.h"
+#include "platform/window/Icon.h"
 
 #include <cstdint>
 #include <filesystem>

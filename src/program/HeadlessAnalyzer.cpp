@@ -1,6 +1,6 @@
-#include "HeadlessAnalyzer.h"
+#include "program/HeadlessAnalyzer.h"
 
-#include "ProgramWindows.h"
+#include "program/ProgramWindows.h"
 
 HeadlessAnalyzer::HeadlessAnalyzer(std::istream& script, std::ostream& out, std::ostream& errors,
                                    const Options& options)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "HeadlessFace.h"
-#include "TAnalyzerApp.h"
+#include "platform/script/HeadlessFace.h"
+#include "shell/TAnalyzerApp.h"
 
 #include <cstdint>
 #include <filesystem>

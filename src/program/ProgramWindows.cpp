@@ -1,7 +1,7 @@
-#include "ProgramWindows.h"
+#include "program/ProgramWindows.h"
 
-#include "AnalysisWindows.h"
-#include "DatedWindows.h"
+#include "analyses/AnalysisWindows.h"
+#include "dated/DatedWindows.h"
 
 void RegisterProgramWindows(TAnalyzerApp& app) {
     RegisterAnalysisWindows(app);

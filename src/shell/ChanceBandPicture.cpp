@@ -1,8 +1,8 @@
-#include "ChanceBandPicture.h"
+#include "shell/ChanceBandPicture.h"
 
-#include "ChanceBand.h"
-#include "DrawingPrimitives.h"
-#include "PaletteColors.h"
+#include "shell/DrawingPrimitives.h"
+#include "shell/PaletteColors.h"
+#include "stats/ChanceBand.h"
 
 void DrawChanceBand(platform::Canvas& canvas, CountRange range, int min, double pixelsPerCount, int textX) {
     for (int row : ChanceBandRows(range, min, pixelsPerCount))

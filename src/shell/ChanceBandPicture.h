@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Canvas.h"
-#include "ChanceRange.h"
+#include "platform/Canvas.h"
+#include "stats/ChanceRange.h"
 
 // Draws the chance band over a count chart whose bars rise pixelsPerCount per count above `min`: a dark
 // cyan line across the chart where a bar of each end count of `range` would end, then the range as text

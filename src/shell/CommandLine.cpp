@@ -1,6 +1,6 @@
-#include "CommandLine.h"
+#include "shell/CommandLine.h"
 
-#include "HistorySource.h"
+#include "shell/HistorySource.h"
 
 #include <charconv>
 #include <string_view>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TimeOfDay.h"
+#include "platform/present/TimeOfDay.h"
 
 #include <cstdint>
 #include <filesystem>

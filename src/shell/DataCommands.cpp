@@ -1,8 +1,8 @@
-#include "DataCommands.h"
+#include "shell/DataCommands.h"
 
-#include "HistoryFile.h"
-#include "HistoryLock.h"
-#include "HistorySource.h"
+#include "data/HistoryFile.h"
+#include "data/HistoryLock.h"
+#include "shell/HistorySource.h"
 
 #include <cstdio>
 

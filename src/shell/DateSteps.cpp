@@ -1,6 +1,6 @@
-#include "DateSteps.h"
+#include "shell/DateSteps.h"
 
-#include "CommandNumbers.h"
+#include "shell/CommandNumbers.h"
 
 int RecentAfterStep(int recent, int buttonId) {
     switch (buttonId) {

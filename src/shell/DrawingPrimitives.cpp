@@ -1,4 +1,4 @@
-#include "DrawingPrimitives.h"
+#include "shell/DrawingPrimitives.h"
 
 using platform::Brush;
 using platform::Canvas;

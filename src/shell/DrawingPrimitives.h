@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Canvas.h"
+#include "platform/Canvas.h"
 
 // The three drawing primitives every picture is made of. Each selects its own pen (and brush) and selects
 // the previous ones again before it returns; only the current position changes.

@@ -1,7 +1,7 @@
-#include "HistorySource.h"
+#include "shell/HistorySource.h"
 
-#include "HistoryFile.h"
-#include "SimulatedDraws.h"
+#include "data/HistoryFile.h"
+#include "data/SimulatedDraws.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "MainWindowTitle.h"
+#include "shell/MainWindowTitle.h"
 
 std::string MainWindowTitle(std::optional<std::uint32_t> simulateSeed) {
     std::string title = "Tarnovelshire 'Pelk' Lottery Analyzer";

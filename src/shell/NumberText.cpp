@@ -1,4 +1,4 @@
-#include "NumberText.h"
+#include "shell/NumberText.h"
 
 std::string NumberText(int value, int width) {
     std::string digits = std::to_string(value);

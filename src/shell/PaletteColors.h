@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Color.h"
+#include "platform/Color.h"
 
 // The colours the pictures are drawn in.
 inline constexpr platform::Color Black{0, 0, 0};

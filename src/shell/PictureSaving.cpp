@@ -1,12 +1,12 @@
-#include "PictureSaving.h"
+#include "shell/PictureSaving.h"
 
-#include "Dialog.h"
-#include "MessageBox.h"
-#include "TAnalyzerApp.h"
-#include "UserFolders.h"
-#include "WindowPicture.h"
-#include "WindowStates.h"
-#include "WindowSystem.h"
+#include "platform/UserFolders.h"
+#include "platform/window/Dialog.h"
+#include "platform/window/MessageBox.h"
+#include "platform/window/WindowPicture.h"
+#include "platform/window/WindowSystem.h"
+#include "shell/TAnalyzerApp.h"
+#include "shell/WindowStates.h"
 
 #include <cctype>
 

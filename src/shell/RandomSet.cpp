@@ -1,4 +1,4 @@
-#include "RandomSet.h"
+#include "shell/RandomSet.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ResourcePictures.h"
+#include "shell/ResourcePictures.h"
 
 platform::Bitmap BitmapOf(const IndexedPicture& picture) {
     platform::Bitmap bitmap(picture.width, picture.height);

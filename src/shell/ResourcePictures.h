@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Bitmap.h"
-#include "Icon.h"
-#include "IndexedPicture.h"
+#include "platform/Bitmap.h"
+#include "platform/window/Icon.h"
+#include "resources/IndexedPicture.h"
 
 // The 16-colour pictures of the resources as the window system draws them.
 platform::Bitmap BitmapOf(const IndexedPicture& picture);

@@ -1,9 +1,9 @@
-#include "StatsCommand.h"
+#include "shell/StatsCommand.h"
 
-#include "HistorySource.h"
-#include "StatsJson.h"
-#include "StatsReport.h"
-#include "StatsText.h"
+#include "shell/HistorySource.h"
+#include "stats/StatsJson.h"
+#include "stats/StatsReport.h"
+#include "stats/StatsText.h"
 
 #include <cstdio>
 

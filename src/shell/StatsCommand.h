@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CommandLine.h"
+#include "shell/CommandLine.h"
 
 // --stats [--json]: the report on the history in use, on standard output; returns the exit status.
 int RunStats(const CommandLine& options);

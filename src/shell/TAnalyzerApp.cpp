@@ -1,12 +1,12 @@
-#include "TAnalyzerApp.h"
+#include "shell/TAnalyzerApp.h"
 
-#include "Dialog.h"
-#include "DialogResources.h"
-#include "MessageBox.h"
-#include "PictureResources.h"
-#include "ResourcePictures.h"
-#include "TAnalyzerWindow.h"
-#include "WindowSystem.h"
+#include "platform/window/Dialog.h"
+#include "platform/window/MessageBox.h"
+#include "platform/window/WindowSystem.h"
+#include "resources/DialogResources.h"
+#include "resources/PictureResources.h"
+#include "shell/ResourcePictures.h"
+#include "shell/TAnalyzerWindow.h"
 
 #include <cstdio>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "DrawHistory.h"
-#include "HistoryLock.h"
-#include "HistorySource.h"
-#include "RandomSet.h"
-#include "SharedSelections.h"
+#include "data/DrawHistory.h"
+#include "data/HistoryLock.h"
+#include "shell/HistorySource.h"
+#include "shell/RandomSet.h"
+#include "shell/SharedSelections.h"
 
 #include <filesystem>
 #include <functional>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Bitmap.h"
-#include "RandomSet.h"
-#include "Rect.h"
-#include "Window.h"
-#include "WindowStates.h"
+#include "platform/Bitmap.h"
+#include "platform/Rect.h"
+#include "platform/window/Window.h"
+#include "shell/RandomSet.h"
+#include "shell/WindowStates.h"
 
 #include <optional>
 #include <span>

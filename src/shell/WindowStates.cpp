@@ -1,4 +1,4 @@
-#include "WindowStates.h"
+#include "shell/WindowStates.h"
 
 #include <array>
 

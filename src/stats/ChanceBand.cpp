@@ -1,6 +1,6 @@
-#include "ChanceBand.h"
+#include "stats/ChanceBand.h"
 
-#include "PerNumber.h"
+#include "stats/PerNumber.h"
 
 namespace {
 

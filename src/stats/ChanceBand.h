@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChanceRange.h"
+#include "stats/ChanceRange.h"
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "ChanceRange.h"
+#include "stats/ChanceRange.h"
 
 #include <boost/math/distributions/binomial.hpp>
 

@@ -1,4 +1,4 @@
-#include "GapFigures.h"
+#include "stats/GapFigures.h"
 
 #include <algorithm>
 #include <cmath>

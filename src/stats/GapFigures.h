@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Draw.h"
-#include "PerNumber.h"
+#include "data/Draw.h"
+#include "stats/PerNumber.h"
 
 #include <span>
 #include <vector>

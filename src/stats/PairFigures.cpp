@@ -1,7 +1,7 @@
-#include "PairFigures.h"
+#include "stats/PairFigures.h"
 
-#include "ChanceRange.h"
-#include "PerNumber.h"
+#include "stats/ChanceRange.h"
+#include "stats/PerNumber.h"
 
 #include <algorithm>
 #include <array>

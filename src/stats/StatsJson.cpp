@@ -1,4 +1,4 @@
-#include "StatsJson.h"
+#include "stats/StatsJson.h"
 
 #include <nlohmann/json.hpp>
 

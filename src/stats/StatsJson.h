@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StatsReport.h"
+#include "stats/StatsReport.h"
 
 #include <string>
 

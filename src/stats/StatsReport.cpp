@@ -1,6 +1,6 @@
-#include "StatsReport.h"
+#include "stats/StatsReport.h"
 
-#include "DrawCalendar.h"
+#include "data/DrawCalendar.h"
 
 StatsReport ComputeStatsReport(std::span<const Draw> archive) {
     StatsReport report;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Draw.h"
-#include "GapFigures.h"
-#include "WindowFigures.h"
+#include "data/Draw.h"
+#include "stats/GapFigures.h"
+#include "stats/WindowFigures.h"
 
 #include <array>
 #include <span>

@@ -1,4 +1,4 @@
-#include "StatsText.h"
+#include "stats/StatsText.h"
 
 #include <algorithm>
 #include <cstdarg>

@@ -1,4 +1,4 @@
-#include "TrendFigures.h"
+#include "stats/TrendFigures.h"
 
 #include <boost/math/distributions/students_t.hpp>
 

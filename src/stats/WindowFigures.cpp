@@ -1,6 +1,6 @@
-#include "WindowFigures.h"
+#include "stats/WindowFigures.h"
 
-#include "DrawCalendar.h"
+#include "data/DrawCalendar.h"
 
 #include <boost/math/distributions/chi_squared.hpp>
 

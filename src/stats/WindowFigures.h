@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ChanceRange.h"
-#include "Draw.h"
-#include "PairFigures.h"
-#include "PerNumber.h"
-#include "TrendFigures.h"
+#include "data/Draw.h"
+#include "stats/ChanceRange.h"
+#include "stats/PairFigures.h"
+#include "stats/PerNumber.h"
+#include "stats/TrendFigures.h"
 
 #include <span>
 #include <string>

@@ -1,4 +1,4 @@
-#include "ConjunctionCounts.h"
+#include "analyses/ConjunctionCounts.h"
 
 #include <gtest/gtest.h>
 

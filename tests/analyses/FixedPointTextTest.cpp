@@ -1,4 +1,4 @@
-#include "FixedPointText.h"
+#include "analyses/FixedPointText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "FrequencyCounts.h"
-#include "CountChart.h"
+#include "analyses/FrequencyCounts.h"
+#include "analyses/CountChart.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

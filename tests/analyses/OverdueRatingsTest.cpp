@@ -1,4 +1,4 @@
-#include "OverdueRatings.h"
+#include "analyses/OverdueRatings.h"
 
 #include <gtest/gtest.h>
 

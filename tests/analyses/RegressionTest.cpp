@@ -1,4 +1,4 @@
-#include "Regression.h"
+#include "analyses/Regression.h"
 
 #include <gtest/gtest.h>
 

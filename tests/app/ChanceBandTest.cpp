@@ -1,10 +1,10 @@
 // The chance band of the count charts, switched by the C key: where its lines and text fall, and where the
 // key does nothing.
 
-#include "Png.h"
-#include "ScriptSteps.h"
-#include "ShellScript.h"
-#include "TempFolder.h"
+#include "app/ShellScript.h"
+#include "platform/Png.h"
+#include "support/ScriptSteps.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The shared command table and the WindowState machine, driven as a user drives them: through scripts of
 // clicks and menu choices on the headless face.
 
-#include "CommandNumbers.h"
-#include "ScriptSteps.h"
-#include "ShellScript.h"
-#include "TAnalyzerApp.h"
-#include "TAnalyzerWindow.h"
-#include "TestWindows.h"
+#include "app/ShellScript.h"
+#include "app/TestWindows.h"
+#include "shell/CommandNumbers.h"
+#include "shell/TAnalyzerApp.h"
+#include "shell/TAnalyzerWindow.h"
+#include "support/ScriptSteps.h"
 
 #include <gtest/gtest.h>
 

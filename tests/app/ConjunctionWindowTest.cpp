@@ -1,11 +1,11 @@
 // The conjunction analyzer driven through headless scripts: picking a number with the mouse.
 
-#include "CommandNumbers.h"
-#include "ScriptSteps.h"
-#include "ShellScript.h"
-#include "TAnalyzerApp.h"
-#include "TConjunctionWindow.h"
-#include "TestWindows.h"
+#include "analyses/TConjunctionWindow.h"
+#include "app/ShellScript.h"
+#include "app/TestWindows.h"
+#include "shell/CommandNumbers.h"
+#include "shell/TAnalyzerApp.h"
+#include "support/ScriptSteps.h"
 
 #include <gtest/gtest.h>
 

@@ -2,19 +2,19 @@
 // into the history file, which the next start reads. A save that is refused or fails changes neither the
 // file nor the history of the run.
 
-#include "ChildProcess.h"
-#include "DrawHistory.h"
-#include "EntrySaving.h"
-#include "EntryScript.h"
-#include "FileSizeLimit.h"
-#include "FileText.h"
-#include "HeadlessPresenter.h"
-#include "HistoryFile.h"
-#include "HistoryLock.h"
-#include "ShellScript.h"
-#include "TAnalyzerApp.h"
-#include "TempFolder.h"
-#include "WindowSystem.h"
+#include "app/EntryScript.h"
+#include "app/ShellScript.h"
+#include "data/DrawHistory.h"
+#include "data/HistoryFile.h"
+#include "data/HistoryLock.h"
+#include "dated/EntrySaving.h"
+#include "platform/present/HeadlessPresenter.h"
+#include "platform/window/WindowSystem.h"
+#include "shell/TAnalyzerApp.h"
+#include "support/ChildProcess.h"
+#include "support/FileSizeLimit.h"
+#include "support/FileText.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <functional>
@@ -233,8 +233,7 @@ TEST_F(DataEntry, RefusedOrFailedSaveChangesNeitherTheFileNorTheHistory) {
              write_file(folder / "draws.csv", SoundText());
              return folder / "draws.csv";
          },
-         "cannot write",
-         [](const fs::path&) { return std::make_shared<test_support::FileSizeLimit>(4096); }},
+         "cannot write", [](const fs::path&) { return std::make_shared<test_support::FileSizeLimit>(4096); }},
     };
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -270,10 +269,12 @@ TEST_F(DataEntry, AHeadlessRunThatSavesNothingMakesNoFileAndNoFolder) {
         std::string script;
         std::string history; // the history file's text; none when empty
     } cases[] = {
-        {"a window opened and shot", Button(id_Frequency) + "shot " + (m_folder / "shot.png").string() + "\n", ""},
+        {"a window opened and shot", Button(id_Frequency) + "shot " + (m_folder / "shot.png").string() + "\n",
+         ""},
         {"an incomplete entry", OpenOnLatestDraw + ClickOn(12) + Button(id_SaveData) + "state\n", ""},
-        {"a save the calendar refuses", OpenOnNextDraw + ClickOn(1) + ClickOn(2) + ClickOn(3) + ClickOn(4) +
-             ClickOn(5) + Button(id_SaveData) + "state\n",
+        {"a save the calendar refuses",
+         OpenOnNextDraw + ClickOn(1) + ClickOn(2) + ClickOn(3) + ClickOn(4) + ClickOn(5) +
+             Button(id_SaveData) + "state\n",
          FullCalendarText()},
     };
     for (const auto& c : cases) {

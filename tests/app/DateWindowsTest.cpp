@@ -1,8 +1,8 @@
 // The date windows and their views with the built-in history: what each opens on, how far its steps go, and
 // the way to its view and back.
 
-#include "ScriptSteps.h"
-#include "ShellScript.h"
+#include "app/ShellScript.h"
+#include "support/ScriptSteps.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The program in a real window: pelk-analyzer under a virtual X server (Xvfb), clicked with xdotool, its
 // window read back with xwd and compared with the headless screens of the same clicks. Needs Xvfb,
 // xdotool and xwd (tools/install-deps.sh installs them).
-#include "CommandNumbers.h"
-#include "FileText.h"
-#include "GoldenPictures.h"
-#include "Png.h"
-#include "TempFolder.h"
-#include "XDisplay.h"
+#include "app/GoldenPictures.h"
+#include "platform/Png.h"
+#include "shell/CommandNumbers.h"
+#include "support/FileText.h"
+#include "support/TempFolder.h"
+#include "support/XDisplay.h"
 
 #include <gtest/gtest.h>
 

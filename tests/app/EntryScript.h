@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScriptSteps.h"
+#include "support/ScriptSteps.h"
 
 #include <string>
 

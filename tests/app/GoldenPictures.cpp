@@ -1,6 +1,6 @@
-#include "GoldenPictures.h"
+#include "app/GoldenPictures.h"
 
-#include "GoldenPicture.h"
+#include "support/GoldenPicture.h"
 
 #include <filesystem>
 

@@ -1,10 +1,10 @@
 // A bad history file at start is told in a message box over the main window, which takes no click until the
 // box is answered.
 
-#include "FileText.h"
-#include "ScriptSteps.h"
-#include "ShellScript.h"
-#include "TempFolder.h"
+#include "app/ShellScript.h"
+#include "support/FileText.h"
+#include "support/ScriptSteps.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Clicks in the patterns window: which lines of the grid select which number, and that a click outside the
 // grid's bands changes nothing, then or at a later repaint.
 
-#include "ScriptSteps.h"
-#include "ShellScript.h"
+#include "app/ShellScript.h"
+#include "support/ScriptSteps.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
 // F12: the picture of the front window saved in the user's pictures folder, as a user (and a script) does it.
 
-#include "PictureSaving.h"
-#include "ChildProcess.h"
-#include "FileText.h"
-#include "GoldenPicture.h"
-#include "HeadlessPresenter.h"
-#include "Png.h"
-#include "ScriptSteps.h"
-#include "TempFolder.h"
-#include "UserFolders.h"
-#include "Window.h"
-#include "WindowSystem.h"
+#include "shell/PictureSaving.h"
+#include "platform/Png.h"
+#include "platform/UserFolders.h"
+#include "platform/present/HeadlessPresenter.h"
+#include "platform/window/Window.h"
+#include "platform/window/WindowSystem.h"
+#include "support/ChildProcess.h"
+#include "support/FileText.h"
+#include "support/GoldenPicture.h"
+#include "support/ScriptSteps.h"
+#include "support/TempFolder.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "CommandNumbers.h"
-#include "RandomSet.h"
-#include "TAnalyzerApp.h"
-#include "TRandomWindow.h"
-#include "WindowSystem.h"
+#include "analyses/TRandomWindow.h"
+#include "platform/window/WindowSystem.h"
+#include "shell/CommandNumbers.h"
+#include "shell/RandomSet.h"
+#include "shell/TAnalyzerApp.h"
 
 #include <memory>
 

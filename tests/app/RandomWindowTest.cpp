@@ -1,13 +1,13 @@
 // The random numbers window: the order in which the set is shown.
 
-#include "CommandNumbers.h"
-#include "RandomClock.h"
-#include "RandomSet.h"
-#include "ScriptSteps.h"
-#include "ShellScript.h"
-#include "TAnalyzerApp.h"
-#include "TRandomWindow.h"
-#include "WindowSystem.h"
+#include "analyses/TRandomWindow.h"
+#include "app/RandomClock.h"
+#include "app/ShellScript.h"
+#include "platform/window/WindowSystem.h"
+#include "shell/CommandNumbers.h"
+#include "shell/RandomSet.h"
+#include "shell/TAnalyzerApp.h"
+#include "support/ScriptSteps.h"
 
 #include <gtest/gtest.h>
 

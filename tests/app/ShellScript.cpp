@@ -1,10 +1,10 @@
-#include "ShellScript.h"
+#include "app/ShellScript.h"
 
-#include "CommandNumbers.h"
-#include "Dialog.h"
-#include "HeadlessAnalyzer.h"
-#include "TAnalyzerWindow.h"
-#include "WindowSystem.h"
+#include "platform/window/Dialog.h"
+#include "platform/window/WindowSystem.h"
+#include "program/HeadlessAnalyzer.h"
+#include "shell/CommandNumbers.h"
+#include "shell/TAnalyzerWindow.h"
 
 #include <gtest/gtest.h>
 #include <iostream>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DrawHistory.h"
-#include "SharedSelections.h"
-#include "TAnalyzerApp.h"
+#include "data/DrawHistory.h"
+#include "shell/SharedSelections.h"
+#include "shell/TAnalyzerApp.h"
 
 #include <filesystem>
 #include <functional>

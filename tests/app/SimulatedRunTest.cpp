@@ -1,12 +1,12 @@
 // A run on simulated draws: the windows show them under a caption that says so, and nothing is ever saved.
 
-#include "EntrySaving.h"
-#include "FileText.h"
-#include "HeadlessPresenter.h"
-#include "HistoryFile.h"
-#include "TAnalyzerApp.h"
-#include "TempFolder.h"
-#include "WindowSystem.h"
+#include "data/HistoryFile.h"
+#include "dated/EntrySaving.h"
+#include "platform/present/HeadlessPresenter.h"
+#include "platform/window/WindowSystem.h"
+#include "shell/TAnalyzerApp.h"
+#include "support/FileText.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

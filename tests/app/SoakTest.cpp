@@ -6,21 +6,21 @@
 //   PELK_SOAK_EVENTS=100000 ctest --test-dir build -R Soak     the long walks
 //   PELK_SOAK_SEED=N                                           another walk
 
-#include "CommandNumbers.h"
-#include "Dialog.h"
-#include "FileText.h"
-#include "HeadlessPresenter.h"
-#include "HistoryFile.h"
-#include "MenuPopup.h"
-#include "ProgramWindows.h"
-#include "PushButton.h"
-#include "ScriptRunner.h"
-#include "TAnalyzerApp.h"
-#include "TAnalyzerWindow.h"
-#include "TempFolder.h"
-#include "WindowFrame.h"
-#include "WindowStates.h"
-#include "WindowSystem.h"
+#include "data/HistoryFile.h"
+#include "platform/present/HeadlessPresenter.h"
+#include "platform/script/ScriptRunner.h"
+#include "platform/window/Dialog.h"
+#include "platform/window/MenuPopup.h"
+#include "platform/window/PushButton.h"
+#include "platform/window/WindowFrame.h"
+#include "platform/window/WindowSystem.h"
+#include "program/ProgramWindows.h"
+#include "shell/CommandNumbers.h"
+#include "shell/TAnalyzerApp.h"
+#include "shell/TAnalyzerWindow.h"
+#include "shell/WindowStates.h"
+#include "support/FileText.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

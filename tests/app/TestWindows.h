@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CommandNumbers.h"
-#include "SharedSelections.h"
-#include "TAnalyzerApp.h"
-#include "TAnalyzerWindow.h"
+#include "shell/CommandNumbers.h"
+#include "shell/SharedSelections.h"
+#include "shell/TAnalyzerApp.h"
+#include "shell/TAnalyzerWindow.h"
 
 #include <memory>
 

@@ -1,10 +1,10 @@
 // The trend graph repainted for a new tested number shows what it shows when opened on that number.
 
-#include "GoldenPicture.h"
-#include "GoldenPictures.h"
-#include "Png.h"
-#include "ScriptSteps.h"
-#include "ShellScript.h"
+#include "app/GoldenPictures.h"
+#include "app/ShellScript.h"
+#include "platform/Png.h"
+#include "support/GoldenPicture.h"
+#include "support/ScriptSteps.h"
 
 #include <gtest/gtest.h>
 

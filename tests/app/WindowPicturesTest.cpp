@@ -1,13 +1,13 @@
 // Golden pictures of every window of the program over the built-in history, one table of the steps that lead
 // to each picture. A golden may stand more than once, where other steps must give the same picture.
 
-#include "EntryScript.h"
-#include "GoldenPictures.h"
-#include "RandomClock.h"
-#include "ScriptSteps.h"
-#include "ShellScript.h"
-#include "TempFolder.h"
-#include "TestWindows.h"
+#include "app/EntryScript.h"
+#include "app/GoldenPictures.h"
+#include "app/RandomClock.h"
+#include "app/ShellScript.h"
+#include "app/TestWindows.h"
+#include "support/ScriptSteps.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

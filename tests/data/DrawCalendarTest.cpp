@@ -1,5 +1,5 @@
-#include "DrawCalendar.h"
-#include "HistoryFile.h"
+#include "data/DrawCalendar.h"
+#include "data/HistoryFile.h"
 
 #include <array>
 #include <chrono>

@@ -1,5 +1,5 @@
-#include "DrawHistory.h"
-#include "HistoryImageLayout.h"
+#include "data/DrawHistory.h"
+#include "data/HistoryImageLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "HistoryFile.h"
-#include "DrawCalendar.h"
-#include "DrawHistory.h"
-#include "FileSizeLimit.h"
-#include "FileText.h"
-#include "TempFolder.h"
+#include "data/HistoryFile.h"
+#include "data/DrawCalendar.h"
+#include "data/DrawHistory.h"
+#include "support/FileSizeLimit.h"
+#include "support/FileText.h"
+#include "support/TempFolder.h"
 
 #include <csignal>
 #include <fcntl.h>

@@ -1,6 +1,6 @@
-#include "HistoryLock.h"
-#include "FileText.h"
-#include "TempFolder.h"
+#include "data/HistoryLock.h"
+#include "support/FileText.h"
+#include "support/TempFolder.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,11 +1,11 @@
 // Saving the history through a file system that records its calls and fails where a test asks: what is
 // flushed before the rename, and what every failing step leaves behind.
 
-#include "DrawHistory.h"
-#include "FileSystemCalls.h"
-#include "FileText.h"
-#include "HistoryFile.h"
-#include "TempFolder.h"
+#include "data/DrawHistory.h"
+#include "data/FileSystemCalls.h"
+#include "data/HistoryFile.h"
+#include "support/FileText.h"
+#include "support/TempFolder.h"
 
 #include <cerrno>
 #include <filesystem>

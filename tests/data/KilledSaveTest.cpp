@@ -4,11 +4,11 @@
 //     PELK_KILLS=1000 build/tests/data_tests --gtest_filter='KilledSave.*'
 // and PELK_KILL_SEED the seed of the moments (the run prints the seed it used).
 
-#include "DrawHistory.h"
-#include "FileText.h"
-#include "HistoryFile.h"
-#include "HistoryLock.h"
-#include "TempFolder.h"
+#include "data/DrawHistory.h"
+#include "data/HistoryFile.h"
+#include "data/HistoryLock.h"
+#include "support/FileText.h"
+#include "support/TempFolder.h"
 
 #include <chrono>
 #include <csignal>

@@ -1,4 +1,4 @@
-#include "SimulatedDraws.h"
+#include "data/SimulatedDraws.h"
 
 #include <gtest/gtest.h>
 

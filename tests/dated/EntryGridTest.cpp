@@ -1,9 +1,9 @@
 // Picking numbers on the data-entry grid, the five slots they fill, and the archive an entry makes.
 
-#include "EntryGrid.h"
-#include "DrawHistory.h"
-#include "EntrySaving.h"
-#include "HistoryFile.h"
+#include "dated/EntryGrid.h"
+#include "data/DrawHistory.h"
+#include "data/HistoryFile.h"
+#include "dated/EntrySaving.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>

@@ -1,5 +1,5 @@
-#include "FrequencyChartScale.h"
-#include "ArchiveCounts.h"
+#include "dated/FrequencyChartScale.h"
+#include "dated/ArchiveCounts.h"
 
 #include <gtest/gtest.h>
 

@@ -2,17 +2,17 @@
 // the program's own store and computations and written as text, so that a failure shows the whole figure. A
 // change of the built-in data, or of a computation, that would change a picture fails here first.
 
-#include "ArchiveCounts.h"
-#include "ConjunctionCounts.h"
-#include "CountChart.h"
-#include "DrawHistory.h"
-#include "FixedPointText.h"
-#include "FrequencyChartScale.h"
-#include "FrequencyCounts.h"
-#include "OverdueRatings.h"
-#include "Regression.h"
-#include "SkipCounts.h"
-#include "TrendLine.h"
+#include "analyses/ConjunctionCounts.h"
+#include "analyses/CountChart.h"
+#include "analyses/FixedPointText.h"
+#include "analyses/FrequencyCounts.h"
+#include "analyses/OverdueRatings.h"
+#include "analyses/Regression.h"
+#include "analyses/SkipCounts.h"
+#include "data/DrawHistory.h"
+#include "dated/ArchiveCounts.h"
+#include "dated/FrequencyChartScale.h"
+#include "dated/TrendLine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "Canvas.h"
-#include "PixelPicture.h"
+#include "platform/Canvas.h"
+#include "platform/PixelPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,13 @@ struct ClipCase {
 };
 
 const ClipCase clip_cases[] = {
-    {"wide line", [](Canvas& c) { for (int y = 0; y < 12; y += 3) { c.move_to(-2, y); c.line_to(14, y); } }},
+    {"wide line",
+     [](Canvas& c) {
+         for (int y = 0; y < 12; y += 3) {
+             c.move_to(-2, y);
+             c.line_to(14, y);
+         }
+     }},
     {"dotted line",
      [](Canvas& c) {
          c.select_pen({PenStyle::Dotted, 1, ink});
@@ -26,7 +32,10 @@ const ClipCase clip_cases[] = {
          }
      }},
     {"rectangle", [](Canvas& c) { c.rectangle(-1, -1, 14, 14); }},
-    {"fill_rect", [](Canvas& c) { c.fill_rect({-5, -5, 20, 20}, ink); }},
+    {"fill_rect",
+     [](Canvas& c) {
+         c.fill_rect({-5, -5, 20, 20}, ink);
+     }},
     {"set_pixel",
      [](Canvas& c) {
          for (int y = -1; y <= 12; ++y)

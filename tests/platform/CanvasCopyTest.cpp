@@ -1,5 +1,5 @@
-#include "Canvas.h"
-#include "PixelPicture.h"
+#include "platform/Canvas.h"
+#include "platform/PixelPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,9 @@ using namespace pixel_picture;
 namespace {
 
 // A 4 x 3 source whose pixels all differ: pattern(x, y) tells where a copied pixel came from.
-Color pattern(int x, int y) { return {static_cast<std::uint8_t>(10 + x), static_cast<std::uint8_t>(20 + y), 7}; }
+Color pattern(int x, int y) {
+    return {static_cast<std::uint8_t>(10 + x), static_cast<std::uint8_t>(20 + y), 7};
+}
 
 Bitmap pattern_bitmap() {
     Bitmap source(4, 3);
@@ -22,16 +24,21 @@ Bitmap pattern_bitmap() {
 struct CopyCase {
     const char* name;
     Point to;
-    Rect from; // in the source: left, top and size
+    Rect from;     // in the source: left, top and size
     Rect expected; // destination pixels that change, with (to - from.left/top) the source offset
 };
 
 const CopyCase copy_cases[] = {
     {"whole source", {2, 1}, Rect::from_size(0, 0, 4, 3), Rect::from_size(2, 1, 4, 3)},
     {"part of the source", {5, 4}, Rect::from_size(1, 1, 2, 2), Rect::from_size(5, 4, 2, 2)},
-    {"area reaching past the source copies only what the source has", {1, 1}, Rect::from_size(2, 1, 5, 5),
+    {"area reaching past the source copies only what the source has",
+     {1, 1},
+     Rect::from_size(2, 1, 5, 5),
      Rect::from_size(1, 1, 2, 2)},
-    {"destination partly outside the bitmap", {6, 5}, Rect::from_size(0, 0, 4, 3), Rect::from_size(6, 5, 2, 1)},
+    {"destination partly outside the bitmap",
+     {6, 5},
+     Rect::from_size(0, 0, 4, 3),
+     Rect::from_size(6, 5, 2, 1)},
 };
 
 TEST(CanvasCopy, BitBltReplacesTheDestinationPixels) {

@@ -1,5 +1,5 @@
-#include "Canvas.h"
-#include "PixelPicture.h"
+#include "platform/Canvas.h"
+#include "platform/PixelPicture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Canvas.h"
-#include "CanvasStateSaver.h"
-#include "PixelPicture.h"
+#include "platform/Canvas.h"
+#include "platform/CanvasStateSaver.h"
+#include "platform/PixelPicture.h"
 
 #include <gtest/gtest.h>
 

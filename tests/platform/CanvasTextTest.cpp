@@ -1,5 +1,5 @@
-#include "Canvas.h"
-#include "PixelPicture.h"
+#include "platform/Canvas.h"
+#include "platform/PixelPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +44,8 @@ TEST(CanvasText, CellsHoldGlyphsOnTheBackground) {
         for (int y = 0; y < bitmap.height(); ++y) {
             int cell_left = x0;
             for (int x = 0; x < bitmap.width(); ++x) {
-                const bool in_cells = x >= x0 && x < x0 + cells_width && y >= y0 && y < y0 + font.line_height();
+                const bool in_cells =
+                    x >= x0 && x < x0 + cells_width && y >= y0 && y < y0 + font.line_height();
                 Color expected = old_paint;
                 if (in_cells) {
                     const char ch = x < x0 + font.advance('4') ? '4' : 'a';

@@ -1,5 +1,5 @@
 // How commands, button clicks and mouse clicks reach the window objects, and what closing does.
-#include "TestWindows.h"
+#include "platform/SystemTestWindows.h"
 
 #include <gtest/gtest.h>
 

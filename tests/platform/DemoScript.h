@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DemoRun.h"
-#include "DemoWindow.h"
-#include "Dialog.h"
+#include "platform/window/Dialog.h"
+#include "platform_demo/DemoRun.h"
+#include "platform_demo/DemoWindow.h"
 
 #include <filesystem>
 #include <sstream>

@@ -1,13 +1,13 @@
 // The desktop face in a real window: platform_demo under a virtual X server (Xvfb), a click on its Count
 // button with xdotool, and the window's pixels read back with xwd, compared with the headless picture
 // of the same click. Needs Xvfb, xdotool and xwd (tools/install-deps.sh installs them).
-#include "DemoWindow.h"
-#include "GoldenPicture.h"
-#include "HeadlessPresenter.h"
-#include "Png.h"
-#include "PushButton.h"
-#include "WindowSystem.h"
-#include "XDisplay.h"
+#include "platform/Png.h"
+#include "platform/present/HeadlessPresenter.h"
+#include "platform/window/PushButton.h"
+#include "platform/window/WindowSystem.h"
+#include "platform_demo/DemoWindow.h"
+#include "support/GoldenPicture.h"
+#include "support/XDisplay.h"
 
 #include <gtest/gtest.h>
 

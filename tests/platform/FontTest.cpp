@@ -1,4 +1,4 @@
-#include "Font.h"
+#include "platform/Font.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,8 @@ TEST(Font, MetricsOfTheSystemFont) {
         EXPECT_EQ(font.advance(digit), 7) << digit;
     // About 7 pixels on average over the letters, as the system font it stands for.
     const std::string letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
-    const double average = static_cast<double>(font.text_width(letters)) / static_cast<double>(letters.size());
+    const double average =
+        static_cast<double>(font.text_width(letters)) / static_cast<double>(letters.size());
     EXPECT_NEAR(average, 7.0, 1.0);
     EXPECT_GT(font.advance(' '), 0);
 }

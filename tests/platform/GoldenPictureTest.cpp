@@ -1,9 +1,9 @@
 // Golden pictures are compared by their decoded pixels: a shot written with a palette equals a golden
 // written as RGB, and a mismatch names the first pixel that differs.
-#include "GoldenPicture.h"
-#include "FileText.h"
-#include "Png.h"
-#include "TempFolder.h"
+#include "support/GoldenPicture.h"
+#include "platform/Png.h"
+#include "support/FileText.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Painting: invalid regions, erasing, clipping to the visible part, and what uncovering invalidates.
-#include "TestWindows.h"
-#include "WindowFrame.h"
+#include "platform/SystemTestWindows.h"
+#include "platform/window/WindowFrame.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Where keys go: the window system's own keys (menus, focus, buttons), and the rest to the window objects.
-#include "TestWindows.h"
+#include "platform/SystemTestWindows.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Bitmap.h"
-#include "Color.h"
+#include "platform/Bitmap.h"
+#include "platform/Color.h"
 
 #include <string>
 #include <vector>
@@ -11,7 +11,7 @@
 namespace pixel_picture {
 
 inline constexpr platform::Color white{255, 255, 255};
-inline constexpr platform::Color ink{255, 0, 0};      // '#': pens, text
+inline constexpr platform::Color ink{255, 0, 0};       // '#': pens, text
 inline constexpr platform::Color paper{192, 192, 192}; // 'o': background colour of text and dotted gaps
 inline constexpr platform::Color fill{0, 0, 255};      // 'b': brushes
 

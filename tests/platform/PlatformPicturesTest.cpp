@@ -1,13 +1,13 @@
 // Golden pictures of the window system: the demo window with its menus, dialogs, message boxes and an
 // owned window, made by the headless script. They are compared by their decoded pixels with
 // tests/golden/platform/NAME.png; PELK_UPDATE_GOLDENS=1 writes those that differ (tools/make-goldens.sh).
-#include "DemoScript.h"
-#include "DemoWindow.h"
-#include "GoldenPicture.h"
-#include "HeadlessPresenter.h"
-#include "Png.h"
-#include "PushButton.h"
-#include "WindowSystem.h"
+#include "platform/DemoScript.h"
+#include "platform/Png.h"
+#include "platform/present/HeadlessPresenter.h"
+#include "platform/window/PushButton.h"
+#include "platform/window/WindowSystem.h"
+#include "platform_demo/DemoWindow.h"
+#include "support/GoldenPicture.h"
 
 #include <gtest/gtest.h>
 

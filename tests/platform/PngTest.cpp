@@ -1,5 +1,5 @@
-#include "Png.h"
-#include "GoldenPicture.h"
+#include "platform/Png.h"
+#include "support/GoldenPicture.h"
 
 #include <gtest/gtest.h>
 #include <png.h>

@@ -1,7 +1,7 @@
 // The FIFO through which a second copy asks the running one to raise its window.
-#include "RaiseRequests.h"
-#include "FileText.h"
-#include "TempFolder.h"
+#include "platform/present/RaiseRequests.h"
+#include "support/FileText.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

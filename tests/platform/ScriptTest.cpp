@@ -1,8 +1,8 @@
 // The headless script driving the demo window: its errors, and menus, dialogs and keys as a user uses them.
-#include "DemoScript.h"
-#include "DemoWindow.h"
-#include "ScriptRunner.h"
-#include "TestWindows.h"
+#include "platform/DemoScript.h"
+#include "platform/SystemTestWindows.h"
+#include "platform/script/ScriptRunner.h"
+#include "platform_demo/DemoWindow.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "WindowZoom.h"
+#include "platform/present/WindowZoom.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "DemoRun.h"
+#include "platform_demo/DemoRun.h"
 
-#include "DemoWindow.h"
-#include "HeadlessFace.h"
-#include "WindowSystem.h"
+#include "platform/script/HeadlessFace.h"
+#include "platform/window/WindowSystem.h"
+#include "platform_demo/DemoWindow.h"
 
 #include <memory>
 

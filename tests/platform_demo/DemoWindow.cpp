@@ -1,9 +1,9 @@
-#include "DemoWindow.h"
+#include "platform_demo/DemoWindow.h"
 
-#include "CanvasStateSaver.h"
-#include "Dialog.h"
-#include "MessageBox.h"
-#include "WindowSystem.h"
+#include "platform/CanvasStateSaver.h"
+#include "platform/window/Dialog.h"
+#include "platform/window/MessageBox.h"
+#include "platform/window/WindowSystem.h"
 
 #include <memory>
 

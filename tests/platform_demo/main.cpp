@@ -2,9 +2,9 @@
 //   platform_demo [--scale N]
 //   platform_demo --headless --script FILE|-
 
-#include "DemoRun.h"
-#include "DesktopPresenter.h"
-#include "HeadlessFace.h"
+#include "platform/desktop/DesktopPresenter.h"
+#include "platform/script/HeadlessFace.h"
+#include "platform_demo/DemoRun.h"
 
 #include <cstdio>
 #include <cstdlib>

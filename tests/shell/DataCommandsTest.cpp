@@ -1,10 +1,10 @@
 // The data commands, run as a user would run them: the real program in a child process.
 
-#include "ChildProcess.h"
-#include "FileText.h"
-#include "HistoryFile.h"
-#include "HistoryLock.h"
-#include "TempFolder.h"
+#include "data/HistoryFile.h"
+#include "data/HistoryLock.h"
+#include "support/ChildProcess.h"
+#include "support/FileText.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <fstream>

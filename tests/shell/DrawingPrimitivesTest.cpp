@@ -1,6 +1,6 @@
-#include "DrawingPrimitives.h"
-#include "NumberText.h"
-#include "PaletteColors.h"
+#include "shell/DrawingPrimitives.h"
+#include "shell/NumberText.h"
+#include "shell/PaletteColors.h"
 
 #include <gtest/gtest.h>
 

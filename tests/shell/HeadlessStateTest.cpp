@@ -1,11 +1,11 @@
 // The state lines of the program's headless face, read as JSON the way a script's user reads them: every key
 // after steps that move it away from where it starts.
 
-#include "ChildProcess.h"
-#include "FileText.h"
-#include "RandomSet.h"
-#include "ScriptSteps.h"
-#include "TempFolder.h"
+#include "shell/RandomSet.h"
+#include "support/ChildProcess.h"
+#include "support/FileText.h"
+#include "support/ScriptSteps.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

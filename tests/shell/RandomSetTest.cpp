@@ -1,4 +1,4 @@
-#include "RandomSet.h"
+#include "shell/RandomSet.h"
 
 #include <gtest/gtest.h>
 #include <set>

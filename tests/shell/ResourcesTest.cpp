@@ -1,7 +1,7 @@
-#include "DialogResources.h"
-#include "MenuResources.h"
-#include "PictureResources.h"
 #include "Version.h"
+#include "resources/DialogResources.h"
+#include "resources/MenuResources.h"
+#include "resources/PictureResources.h"
 
 #include <gtest/gtest.h>
 
@@ -19,37 +19,32 @@ using platform::MenuTemplate;
 
 namespace {
 
-void CollectCommands(const MenuItemTemplate& entry, std::vector<int>& commands)
-{
+void CollectCommands(const MenuItemTemplate& entry, std::vector<int>& commands) {
     if (!entry.is_popup())
         commands.push_back(entry.command);
     for (const MenuItemTemplate& item : entry.items)
         CollectCommands(item, commands);
 }
 
-std::vector<int> Commands(const MenuTemplate& menu)
-{
+std::vector<int> Commands(const MenuTemplate& menu) {
     std::vector<int> commands;
     for (const MenuItemTemplate& popup : menu.popups)
         CollectCommands(popup, commands);
     return commands;
 }
 
-std::vector<int> Commands(const MenuItemTemplate& popup)
-{
+std::vector<int> Commands(const MenuItemTemplate& popup) {
     std::vector<int> commands;
     CollectCommands(popup, commands);
     return commands;
 }
 
-const MenuItemTemplate* FindPopup(const MenuTemplate& menu, const std::string& text)
-{
+const MenuItemTemplate* FindPopup(const MenuTemplate& menu, const std::string& text) {
     const auto found = std::ranges::find(menu.popups, text, &MenuItemTemplate::text);
     return found == menu.popups.end() ? nullptr : &*found;
 }
 
-std::vector<int> NumbersIn(const std::string& text)
-{
+std::vector<int> NumbersIn(const std::string& text) {
     std::istringstream in(text);
     std::vector<int> numbers;
     for (int n; in >> n;)
@@ -62,8 +57,7 @@ const std::vector<std::string> MenuNames = {"menum", "menu0", "menu1", "menu2", 
 
 } // namespace
 
-TEST(MenuResources, EveryMenuIsFoundWithoutRegardToCase)
-{
+TEST(MenuResources, EveryMenuIsFoundWithoutRegardToCase) {
     EXPECT_EQ(AllMenus().size(), MenuNames.size());
     for (const std::string& name : MenuNames) {
         std::string upper = name;
@@ -78,8 +72,7 @@ TEST(MenuResources, EveryMenuIsFoundWithoutRegardToCase)
     EXPECT_EQ(FindMenu(""), nullptr);
 }
 
-TEST(MenuResources, EveryMenuEndsWithTheOnlyRightAlignedPopupHelpOfHelpCommands)
-{
+TEST(MenuResources, EveryMenuEndsWithTheOnlyRightAlignedPopupHelpOfHelpCommands) {
     for (const MenuTemplate& menu : AllMenus()) {
         SCOPED_TRACE(menu.name);
         ASSERT_FALSE(menu.popups.empty());
@@ -101,8 +94,7 @@ TEST(MenuResources, EveryMenuEndsWithTheOnlyRightAlignedPopupHelpOfHelpCommands)
     }
 }
 
-TEST(MenuResources, CommandNumbersAreUniqueInEachMenu)
-{
+TEST(MenuResources, CommandNumbersAreUniqueInEachMenu) {
     for (const MenuTemplate& menu : AllMenus()) {
         const std::vector<int> commands = Commands(menu);
         EXPECT_EQ(std::set<int>(commands.begin(), commands.end()).size(), commands.size()) << menu.name;
@@ -110,8 +102,7 @@ TEST(MenuResources, CommandNumbersAreUniqueInEachMenu)
 }
 
 // The main menu offers the help of every analysis; each other window offers its own help alone.
-TEST(MenuResources, HelpItemsOfEachWindow)
-{
+TEST(MenuResources, HelpItemsOfEachWindow) {
     struct Case {
         const char* menu;
         std::vector<int> help;
@@ -142,8 +133,7 @@ TEST(MenuResources, HelpItemsOfEachWindow)
     EXPECT_EQ(offered.size(), HelpDialogTable.size());
 }
 
-TEST(MenuResources, OverdueHelpReadsDifferentlyInTheTwoMenusButOpensOneDialog)
-{
+TEST(MenuResources, OverdueHelpReadsDifferentlyInTheTwoMenusButOpensOneDialog) {
     const MenuItemTemplate& main = FindMenu("menum")->popups.back().items[3];
     const MenuItemTemplate& overdue = FindMenu("menu4")->popups.back().items[0];
     EXPECT_EQ(main.text, "'OVERDUE' Chart Help");
@@ -153,8 +143,7 @@ TEST(MenuResources, OverdueHelpReadsDifferentlyInTheTwoMenusButOpensOneDialog)
     EXPECT_STREQ(HelpDialogFor(112), "DIALOG_4");
 }
 
-TEST(MenuResources, NumberToTestOffersEveryNumberUnderItsCaption)
-{
+TEST(MenuResources, NumberToTestOffersEveryNumberUnderItsCaption) {
     for (const char* name : {"menu2", "menu9", "menu_2"}) {
         SCOPED_TRACE(name);
         const MenuItemTemplate* numbers = FindPopup(*FindMenu(name), "Number to Test");
@@ -175,8 +164,7 @@ TEST(MenuResources, NumberToTestOffersEveryNumberUnderItsCaption)
     }
 }
 
-TEST(MenuResources, GoBackAndGoForwardStepByTheDrawsTheyName)
-{
+TEST(MenuResources, GoBackAndGoForwardStepByTheDrawsTheyName) {
     for (const char* name : {"menu5", "menu8"}) {
         SCOPED_TRACE(name);
         const MenuTemplate& menu = *FindMenu(name);
@@ -195,8 +183,7 @@ TEST(MenuResources, GoBackAndGoForwardStepByTheDrawsTheyName)
     }
 }
 
-TEST(MenuResources, DrawsToTestOnlyInTheSkippingWindow)
-{
+TEST(MenuResources, DrawsToTestOnlyInTheSkippingWindow) {
     for (const MenuTemplate& menu : AllMenus()) {
         const std::vector<int> commands = Commands(menu);
         const bool hasDraws = std::ranges::any_of(commands, [](int c) { return c >= 101 && c <= 106; });
@@ -206,8 +193,7 @@ TEST(MenuResources, DrawsToTestOnlyInTheSkippingWindow)
               (std::vector<int>{101, 102, 103, 104, 105, 106}));
 }
 
-TEST(DialogResources, HelpDialogTableBindsEachCommandToItsOwnDialog)
-{
+TEST(DialogResources, HelpDialogTableBindsEachCommandToItsOwnDialog) {
     std::set<int> commands;
     std::set<std::string> dialogs;
     for (const HelpDialogEntry& entry : HelpDialogTable) {
@@ -222,8 +208,7 @@ TEST(DialogResources, HelpDialogTableBindsEachCommandToItsOwnDialog)
         EXPECT_EQ(HelpDialogFor(notHelp), nullptr) << notHelp;
 }
 
-TEST(DialogResources, DialogsAreFoundWithoutRegardToCase)
-{
+TEST(DialogResources, DialogsAreFoundWithoutRegardToCase) {
     EXPECT_EQ(AllDialogs().size(), 17u);
     EXPECT_EQ(FindDialog("dialog_5A"), FindDialog("DIALOG_5a"));
     ASSERT_NE(FindDialog("about"), nullptr);
@@ -232,8 +217,7 @@ TEST(DialogResources, DialogsAreFoundWithoutRegardToCase)
     EXPECT_EQ(FindDialog("DIALOG_"), nullptr);
 }
 
-TEST(DialogResources, EveryDialogEndsWithOneOkButtonInsideIt)
-{
+TEST(DialogResources, EveryDialogEndsWithOneOkButtonInsideIt) {
     for (const DialogTemplate& dialog : AllDialogs()) {
         SCOPED_TRACE(dialog.name);
         EXPECT_FALSE(dialog.caption.empty());
@@ -259,8 +243,7 @@ TEST(DialogResources, EveryDialogEndsWithOneOkButtonInsideIt)
     }
 }
 
-TEST(DialogResources, AboutShowsTheProgramVersionAndTheIcon)
-{
+TEST(DialogResources, AboutShowsTheProgramVersionAndTheIcon) {
     const DialogTemplate& about = *FindDialog("ABOUT");
     EXPECT_EQ(about.caption, "About ");
     const auto version = std::ranges::find_if(about.items, [](const platform::DialogItemTemplate& item) {
@@ -274,8 +257,7 @@ TEST(DialogResources, AboutShowsTheProgramVersionAndTheIcon)
     EXPECT_EQ(icon->text, "TN");
 }
 
-TEST(PictureResources, IconAndEmblemHaveTheirSizesAndTheStandardPalette)
-{
+TEST(PictureResources, IconAndEmblemHaveTheirSizesAndTheStandardPalette) {
     struct Case {
         const IndexedPicture& picture;
         int width, height;
@@ -297,8 +279,7 @@ TEST(PictureResources, IconAndEmblemHaveTheirSizesAndTheStandardPalette)
     EXPECT_EQ(StandardPalette[15], 0xFFFFFFu);
 }
 
-TEST(PictureResources, TheIconLetsTheScreenShowThroughAroundItsPicture)
-{
+TEST(PictureResources, TheIconLetsTheScreenShowThroughAroundItsPicture) {
     const IndexedPicture& icon = IconTN();
     const auto at = [&](int x, int y) { return static_cast<std::size_t>(y * icon.width + x); };
     EXPECT_EQ(icon.mask[at(31, 0)], 1);

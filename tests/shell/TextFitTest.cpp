@@ -1,5 +1,5 @@
-#include "DialogResources.h"
-#include "Font.h"
+#include "platform/Font.h"
+#include "resources/DialogResources.h"
 
 #include <gtest/gtest.h>
 
@@ -30,16 +30,14 @@ constexpr PlacedText PlacedTexts[] = {
     {"Tarnovelshire 'Pelk' Numbers Drawn on:", 335, 631},
 };
 
-TEST(TextFit, PlacedTextsEndBeforeTheirLimit)
-{
+TEST(TextFit, PlacedTextsEndBeforeTheirLimit) {
     for (const PlacedText& placed : PlacedTexts)
         EXPECT_LE(placed.x + Font::system().text_width(placed.text), placed.limit) << placed.text;
 }
 
 // Every static text of every dialog wraps into its rectangle: no line wider than the rectangle, and no more
 // lines than its height holds.
-TEST(TextFit, DialogTextsWrapInsideTheirRectangles)
-{
+TEST(TextFit, DialogTextsWrapInsideTheirRectangles) {
     const Font& font = Font::system();
     int texts = 0;
     for (const DialogTemplate& dialog : AllDialogs()) {

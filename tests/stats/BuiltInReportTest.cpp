@@ -2,10 +2,10 @@
 // pairs counted afresh, binomial probabilities summed term by term, the chi-square tail in closed form, the
 // correlation bound checked against the correlation's own null distribution.
 
-#include "ChanceCheck.h"
-#include "DrawHistory.h"
-#include "Regression.h"
-#include "StatsReport.h"
+#include "analyses/Regression.h"
+#include "data/DrawHistory.h"
+#include "stats/ChanceCheck.h"
+#include "stats/StatsReport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "ChanceBand.h"
-#include "ChanceCheck.h"
+#include "stats/ChanceBand.h"
+#include "stats/ChanceCheck.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The report on a history where one number is drawn every time and one never.
 
-#include "SkewedHistory.h"
-#include "StatsReport.h"
+#include "stats/SkewedHistory.h"
+#include "stats/StatsReport.h"
 
 #include <gtest/gtest.h>
 

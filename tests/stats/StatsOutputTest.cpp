@@ -1,18 +1,18 @@
 // The report as JSON and as text, and the --stats command run as a user runs it.
 
-#include "DrawHistory.h"
-#include "HistoryFile.h"
-#include "SkewedHistory.h"
-#include "StatsJson.h"
-#include "StatsReport.h"
-#include "StatsText.h"
+#include "data/DrawHistory.h"
+#include "data/HistoryFile.h"
+#include "stats/SkewedHistory.h"
+#include "stats/StatsJson.h"
+#include "stats/StatsReport.h"
+#include "stats/StatsText.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "ChildProcess.h"
-#include "FileText.h"
-#include "TempFolder.h"
+#include "support/ChildProcess.h"
+#include "support/FileText.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <sstream>

@@ -1,4 +1,4 @@
-#include "FileText.h"
+#include "support/FileText.h"
 
 #include <fstream>
 #include <sstream>

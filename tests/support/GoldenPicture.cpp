@@ -1,6 +1,6 @@
-#include "GoldenPicture.h"
+#include "support/GoldenPicture.h"
 
-#include "Png.h"
+#include "platform/Png.h"
 
 #include <cstdlib>
 #include <optional>

@@ -2,7 +2,7 @@
 
 // Pictures are compared as pictures: two PNG files are equal when they decode to the same pixels, whatever
 // their bytes (palette or RGB, compression).
-#include "Bitmap.h"
+#include "platform/Bitmap.h"
 
 #include <filesystem>
 #include <string>

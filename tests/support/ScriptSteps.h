@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CommandNumbers.h"
-#include "Dialog.h"
+#include "platform/window/Dialog.h"
+#include "shell/CommandNumbers.h"
 
 #include <string>
 

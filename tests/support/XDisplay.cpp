@@ -1,4 +1,4 @@
-#include "XDisplay.h"
+#include "support/XDisplay.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -102,9 +102,9 @@ XDisplay::~XDisplay() {
 }
 
 std::string XDisplay::wait_for_window(const std::string& name_pattern, std::chrono::seconds limit) const {
-    const std::string found =
-        output_of("timeout " + std::to_string(limit.count()) + " xdotool search --sync --onlyvisible --name " +
-                  shell_quoted(name_pattern) + " | head -n 1");
+    const std::string found = output_of("timeout " + std::to_string(limit.count()) +
+                                        " xdotool search --sync --onlyvisible --name " +
+                                        shell_quoted(name_pattern) + " | head -n 1");
     return found.substr(0, found.find('\n'));
 }
 

@@ -2,9 +2,9 @@
 
 // What the desktop end-to-end tests need to run a program in a real window: a virtual X server (Xvfb), and
 // the window's pixels read back with xwd.
-#include "Bitmap.h"
-#include "ChildProcess.h"
-#include "Rect.h"
+#include "platform/Bitmap.h"
+#include "platform/Rect.h"
+#include "support/ChildProcess.h"
 
 #include <chrono>
 #include <optional>

@@ -5,8 +5,8 @@
 //   compare_pictures --folders A B            the same PNG names in both folders, each pair the same
 // Prints what differs and exits 1; exits 2 when a picture cannot be read.
 
-#include "GoldenPicture.h"
-#include "Png.h"
+#include "platform/Png.h"
+#include "support/GoldenPicture.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,5 +1,5 @@
 // The entry of the desktop module, which open_desktop() looks up by name after loading it.
-#include "DesktopPresenter.h"
+#include "platform/desktop/DesktopPresenter.h"
 
 #include <type_traits>
 

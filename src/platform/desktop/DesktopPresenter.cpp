@@ -1,8 +1,8 @@
-#include "DesktopPresenter.h"
+#include "platform/desktop/DesktopPresenter.h"
 
-#include "QuietStandardError.h"
-#include "WindowZoom.h"
-#include "X11Icon.h"
+#include "platform/desktop/QuietStandardError.h"
+#include "platform/desktop/X11Icon.h"
+#include "platform/present/WindowZoom.h"
 
 #include <SDL.h>
 

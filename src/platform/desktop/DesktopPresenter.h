@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DesktopLoader.h"
-#include "Presenter.h"
+#include "platform/present/DesktopLoader.h"
+#include "platform/present/Presenter.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "QuietStandardError.h"
+#include "platform/desktop/QuietStandardError.h"
 
 #include <cstdio>
 #include <fcntl.h>

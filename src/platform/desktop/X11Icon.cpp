@@ -1,4 +1,4 @@
-#include "X11Icon.h"
+#include "platform/desktop/X11Icon.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>

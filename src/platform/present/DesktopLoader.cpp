@@ -1,4 +1,4 @@
-#include "DesktopLoader.h"
+#include "platform/present/DesktopLoader.h"
 
 #include <dlfcn.h>
 

@@ -1,4 +1,4 @@
-#include "HeadlessPresenter.h"
+#include "platform/present/HeadlessPresenter.h"
 
 namespace platform {
 

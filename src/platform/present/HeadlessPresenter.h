@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Presenter.h"
+#include "platform/present/Presenter.h"
 
 #include <deque>
 #include <functional>

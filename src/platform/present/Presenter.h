@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Bitmap.h"
-#include "Icon.h"
-#include "InputEvent.h"
-#include "TimeOfDay.h"
+#include "platform/Bitmap.h"
+#include "platform/present/InputEvent.h"
+#include "platform/present/TimeOfDay.h"
+#include "platform/window/Icon.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "RaiseRequests.h"
+#include "platform/present/RaiseRequests.h"
 
 #include <fcntl.h>
 #include <poll.h>

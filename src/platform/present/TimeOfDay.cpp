@@ -1,4 +1,4 @@
-#include "TimeOfDay.h"
+#include "platform/present/TimeOfDay.h"
 
 #include <chrono>
 #include <ctime>

@@ -1,4 +1,4 @@
-#include "HeadlessFace.h"
+#include "platform/script/HeadlessFace.h"
 
 #include <iostream>
 

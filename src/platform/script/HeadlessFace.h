@@ -1,9 +1,9 @@
 #pragma once
 
-#include "HeadlessPresenter.h"
-#include "ScriptRunner.h"
-#include "TimeOfDay.h"
-#include "WindowSystem.h"
+#include "platform/present/HeadlessPresenter.h"
+#include "platform/present/TimeOfDay.h"
+#include "platform/script/ScriptRunner.h"
+#include "platform/window/WindowSystem.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,11 +1,11 @@
-#include "ScriptRunner.h"
+#include "platform/script/ScriptRunner.h"
 
-#include "HeadlessPresenter.h"
-#include "Png.h"
-#include "PushButton.h"
-#include "WindowFrame.h"
-#include "WindowPicture.h"
-#include "WindowSystem.h"
+#include "platform/Png.h"
+#include "platform/present/HeadlessPresenter.h"
+#include "platform/window/PushButton.h"
+#include "platform/window/WindowFrame.h"
+#include "platform/window/WindowPicture.h"
+#include "platform/window/WindowSystem.h"
 
 #include <cctype>
 #include <charconv>

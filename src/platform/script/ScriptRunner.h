@@ -1,6 +1,6 @@
 #pragma once
 
-#include "InputEvent.h"
+#include "platform/present/InputEvent.h"
 
 #include <cstddef>
 #include <deque>

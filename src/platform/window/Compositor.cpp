@@ -1,10 +1,10 @@
-#include "Compositor.h"
+#include "platform/window/Compositor.h"
 
-#include "PushButton.h"
-#include "SystemColors.h"
-#include "WindowFrame.h"
-#include "WindowStack.h"
-#include "WindowSystem.h"
+#include "platform/window/PushButton.h"
+#include "platform/window/SystemColors.h"
+#include "platform/window/WindowFrame.h"
+#include "platform/window/WindowStack.h"
+#include "platform/window/WindowSystem.h"
 
 namespace platform {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Bitmap.h"
-#include "Canvas.h"
-#include "Region.h"
+#include "platform/Bitmap.h"
+#include "platform/Canvas.h"
+#include "platform/Region.h"
 
 #include <map>
 

@@ -1,10 +1,10 @@
-#include "Dialog.h"
+#include "platform/window/Dialog.h"
 
-#include "CanvasStateSaver.h"
-#include "PushButton.h"
-#include "SystemColors.h"
-#include "WindowFrame.h"
-#include "WindowSystem.h"
+#include "platform/CanvasStateSaver.h"
+#include "platform/window/PushButton.h"
+#include "platform/window/SystemColors.h"
+#include "platform/window/WindowFrame.h"
+#include "platform/window/WindowSystem.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DialogTemplate.h"
-#include "Window.h"
+#include "platform/DialogTemplate.h"
+#include "platform/window/Window.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "Icon.h"
+#include "platform/window/Icon.h"
 
 namespace platform {
 

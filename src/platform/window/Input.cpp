@@ -1,12 +1,12 @@
-#include "Input.h"
+#include "platform/window/Input.h"
 
-#include "Compositor.h"
-#include "KeyboardFocus.h"
-#include "MenuTracker.h"
-#include "PushButton.h"
-#include "WindowFrame.h"
-#include "WindowStack.h"
-#include "WindowSystem.h"
+#include "platform/window/Compositor.h"
+#include "platform/window/KeyboardFocus.h"
+#include "platform/window/MenuTracker.h"
+#include "platform/window/PushButton.h"
+#include "platform/window/WindowFrame.h"
+#include "platform/window/WindowStack.h"
+#include "platform/window/WindowSystem.h"
 
 #include <algorithm>
 #include <vector>

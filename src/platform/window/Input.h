@@ -1,7 +1,7 @@
 #pragma once
 
-#include "InputEvent.h"
-#include "Rect.h"
+#include "platform/Rect.h"
+#include "platform/present/InputEvent.h"
 
 namespace platform {
 

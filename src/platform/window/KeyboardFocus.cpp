@@ -1,7 +1,7 @@
-#include "KeyboardFocus.h"
+#include "platform/window/KeyboardFocus.h"
 
-#include "Compositor.h"
-#include "Window.h"
+#include "platform/window/Compositor.h"
+#include "platform/window/Window.h"
 
 namespace platform {
 

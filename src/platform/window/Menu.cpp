@@ -1,4 +1,4 @@
-#include "Menu.h"
+#include "platform/window/Menu.h"
 
 #include <utility>
 

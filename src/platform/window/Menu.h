@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MenuTemplate.h"
+#include "platform/MenuTemplate.h"
 
 #include <set>
 #include <vector>

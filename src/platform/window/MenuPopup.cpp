@@ -1,7 +1,7 @@
-#include "MenuPopup.h"
+#include "platform/window/MenuPopup.h"
 
-#include "CanvasStateSaver.h"
-#include "SystemColors.h"
+#include "platform/CanvasStateSaver.h"
+#include "platform/window/SystemColors.h"
 
 #include <algorithm>
 #include <string_view>

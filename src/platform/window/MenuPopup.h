@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Window.h"
+#include "platform/window/Window.h"
 
 #include <vector>
 

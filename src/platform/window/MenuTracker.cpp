@@ -1,9 +1,9 @@
-#include "MenuTracker.h"
+#include "platform/window/MenuTracker.h"
 
-#include "MenuPopup.h"
-#include "Window.h"
-#include "WindowFrame.h"
-#include "WindowSystem.h"
+#include "platform/window/MenuPopup.h"
+#include "platform/window/Window.h"
+#include "platform/window/WindowFrame.h"
+#include "platform/window/WindowSystem.h"
 
 #include <cctype>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "InputEvent.h"
-#include "MenuTemplate.h"
-#include "Rect.h"
+#include "platform/MenuTemplate.h"
+#include "platform/Rect.h"
+#include "platform/present/InputEvent.h"
 
 #include <optional>
 #include <vector>

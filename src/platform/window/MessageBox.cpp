@@ -1,7 +1,7 @@
-#include "MessageBox.h"
+#include "platform/window/MessageBox.h"
 
-#include "Dialog.h"
-#include "WindowSystem.h"
+#include "platform/window/Dialog.h"
+#include "platform/window/WindowSystem.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,8 +1,8 @@
-#include "PushButton.h"
+#include "platform/window/PushButton.h"
 
-#include "CanvasStateSaver.h"
-#include "SystemColors.h"
-#include "WindowSystem.h"
+#include "platform/CanvasStateSaver.h"
+#include "platform/window/SystemColors.h"
+#include "platform/window/WindowSystem.h"
 
 namespace platform {
 

@@ -1,9 +1,9 @@
-#include "Window.h"
+#include "platform/window/Window.h"
 
-#include "PushButton.h"
-#include "SystemColors.h"
-#include "WindowFrame.h"
-#include "WindowSystem.h"
+#include "platform/window/PushButton.h"
+#include "platform/window/SystemColors.h"
+#include "platform/window/WindowFrame.h"
+#include "platform/window/WindowSystem.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Canvas.h"
-#include "InputEvent.h"
-#include "Menu.h"
-#include "Rect.h"
-#include "Region.h"
-#include "WindowStyle.h"
+#include "platform/Canvas.h"
+#include "platform/Rect.h"
+#include "platform/Region.h"
+#include "platform/present/InputEvent.h"
+#include "platform/window/Menu.h"
+#include "platform/window/WindowStyle.h"
 
 #include <memory>
 #include <optional>

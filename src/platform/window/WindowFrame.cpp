@@ -1,8 +1,8 @@
-#include "WindowFrame.h"
+#include "platform/window/WindowFrame.h"
 
-#include "CanvasStateSaver.h"
-#include "SystemColors.h"
-#include "Window.h"
+#include "platform/CanvasStateSaver.h"
+#include "platform/window/SystemColors.h"
+#include "platform/window/Window.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Canvas.h"
-#include "Rect.h"
+#include "platform/Canvas.h"
+#include "platform/Rect.h"
 
 #include <vector>
 

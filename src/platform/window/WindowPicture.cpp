@@ -1,8 +1,8 @@
-#include "WindowPicture.h"
+#include "platform/window/WindowPicture.h"
 
-#include "Png.h"
-#include "Window.h"
-#include "WindowSystem.h"
+#include "platform/Png.h"
+#include "platform/window/Window.h"
+#include "platform/window/WindowSystem.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
-#include "WindowStack.h"
+#include "platform/window/WindowStack.h"
 
-#include "Window.h"
+#include "platform/window/Window.h"
 
 #include <algorithm>
 

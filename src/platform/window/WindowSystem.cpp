@@ -1,8 +1,8 @@
-#include "WindowSystem.h"
+#include "platform/window/WindowSystem.h"
 
-#include "Dialog.h"
-#include "MenuPopup.h"
-#include "PushButton.h"
+#include "platform/window/Dialog.h"
+#include "platform/window/MenuPopup.h"
+#include "platform/window/PushButton.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "Bitmap.h"
-#include "Canvas.h"
-#include "Compositor.h"
-#include "Icon.h"
-#include "Input.h"
-#include "InputEvent.h"
-#include "KeyboardFocus.h"
-#include "MenuTracker.h"
-#include "Presenter.h"
-#include "Window.h"
-#include "WindowStack.h"
+#include "platform/Bitmap.h"
+#include "platform/Canvas.h"
+#include "platform/present/InputEvent.h"
+#include "platform/present/Presenter.h"
+#include "platform/window/Compositor.h"
+#include "platform/window/Icon.h"
+#include "platform/window/Input.h"
+#include "platform/window/KeyboardFocus.h"
+#include "platform/window/MenuTracker.h"
+#include "platform/window/Window.h"
+#include "platform/window/WindowStack.h"
 
 #include <deque>
 #include <map>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Dialog.h"
-#include "HeadlessPresenter.h"
-#include "PushButton.h"
-#include "WindowSystem.h"
+#include "platform/window/Dialog.h"
+#include "platform/present/HeadlessPresenter.h"
+#include "platform/window/PushButton.h"
+#include "platform/window/WindowSystem.h"
 
 #include <functional>
 #include <map>
