@@ -2,7 +2,7 @@
 
 #include "data/DrawHistory.h"
 #include "data/HistoryLock.h"
-#include "shell/HistorySource.h"
+#include "data/HistorySource.h"
 #include "shell/RandomSet.h"
 #include "shell/SharedSelections.h"
 

@@ -1,4 +1,4 @@
-#include "shell/CommandLine.h"
+#include "commands/CommandLine.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/CommandLine.h"
+#include "commands/CommandLine.h"
 
 // --stats [--json]: the report on the history in use, on standard output; returns the exit status.
 int RunStats(const CommandLine& options);

@@ -1,6 +1,6 @@
-#include "shell/CommandLine.h"
+#include "commands/CommandLine.h"
 
-#include "shell/HistorySource.h"
+#include "data/HistorySource.h"
 
 #include <charconv>
 #include <string_view>

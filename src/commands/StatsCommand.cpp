@@ -1,6 +1,6 @@
-#include "shell/StatsCommand.h"
+#include "commands/StatsCommand.h"
 
-#include "shell/HistorySource.h"
+#include "data/HistorySource.h"
 #include "stats/StatsJson.h"
 #include "stats/StatsReport.h"
 #include "stats/StatsText.h"

@@ -1,8 +1,8 @@
-#include "shell/DataCommands.h"
+#include "commands/DataCommands.h"
 
 #include "data/HistoryFile.h"
 #include "data/HistoryLock.h"
-#include "shell/HistorySource.h"
+#include "data/HistorySource.h"
 
 #include <cstdio>
 

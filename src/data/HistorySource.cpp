@@ -1,4 +1,4 @@
-#include "shell/HistorySource.h"
+#include "data/HistorySource.h"
 
 #include "data/HistoryFile.h"
 #include "data/SimulatedDraws.h"

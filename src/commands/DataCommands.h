@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/CommandLine.h"
+#include "commands/CommandLine.h"
 
 // --export and --import; each returns the process exit status.
 int RunExport(const CommandLine& options);

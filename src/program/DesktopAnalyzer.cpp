@@ -1,0 +1,64 @@
+#include "program/DesktopAnalyzer.h"
+
+#include "data/HistoryLock.h"
+#include "platform/present/DesktopLoader.h"
+#include "platform/present/RaiseRequests.h"
+#include "platform/window/WindowSystem.h"
+#include "program/ProgramWindows.h"
+#include "shell/MainWindowTitle.h"
+#include "shell/TAnalyzerApp.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// Where a second desktop copy on the same history file asks the running one to show its window.
+std::filesystem::path RaiseFifoOf(const std::filesystem::path& historyFile) {
+    std::filesystem::path fifo = historyFile;
+    fifo += ".raise";
+    return fifo;
+}
+
+int CannotOpenAWindow(const std::string& reason) {
+    std::fprintf(
+        stderr,
+        "pelk-analyzer: cannot open a window: %s; to run without a window, use --headless --script FILE\n",
+        reason.c_str());
+    return 2;
+}
+
+} // namespace
+
+int DesktopAnalyzer::Run() {
+    // One desktop copy per history file: a second one brings the running copy's window to the front and
+    // ends at once, before it shows anything. The lock dies with its process, so a crashed copy never
+    // blocks the next start.
+    // Without a display the run ends before the lock makes its folder and file.
+    if (auto missing = platform::missing_display())
+        return CannotOpenAWindow(*missing);
+    const std::filesystem::path& historyFile = m_options.historyFile;
+    HistoryLock lock(historyFile);
+    if (lock.state() == HistoryLock::State::InUse) {
+        platform::request_raise(RaiseFifoOf(historyFile));
+        return 0;
+    }
+    platform::DesktopOpened opened =
+        platform::open_desktop({MainWindowTitle(m_options.simulateSeed), "pelk-analyzer", m_options.scale});
+    if (!opened.presenter)
+        return CannotOpenAWindow(opened.error);
+    if (m_options.scale > opened.scale)
+        std::fprintf(stderr, "pelk-analyzer: --scale %d does not fit the screen; using --scale %d\n",
+                     m_options.scale, opened.scale);
+    platform::Presenter& presenter = *opened.presenter;
+    std::optional<platform::RaiseListener> raising;
+    if (lock.held())
+        raising.emplace(RaiseFifoOf(historyFile), [&presenter] { presenter.raise(); });
+    presenter.set_fixed_time(m_options.timeOfDay);
+    platform::WindowSystem system(presenter);
+    // A lock file that cannot be made leaves every write to take its own chances.
+    LockHolding holding = lock.held() ? LockHolding::ForTheRun : LockHolding::WhileWriting;
+    TAnalyzerApp app(system, historyFile, FaultReport::MessageBox, holding, m_options.simulateSeed);
+    RegisterProgramWindows(app);
+    return app.Run();
+}
