@@ -1,7 +1,7 @@
 #include "commands/DataCommands.h"
 
 #include "data/HistoryFile.h"
-#include "data/HistoryLock.h"
+#include "data/HistoryImport.h"
 #include "data/HistorySource.h"
 
 #include <cstdio>
@@ -19,22 +19,7 @@ int RunExport(const CommandLine& options) {
 }
 
 int RunImport(const CommandLine& options) {
-    HistoryReadResult read = ReadHistoryFile(options.csvFile);
-    if (read.fault) {
-        std::fprintf(stderr, "%s\nnothing was imported\n", read.fault->text().c_str());
-        return 2;
-    }
-    std::filesystem::path file = HistoryFileOf(options);
-    // A lock file that cannot be made leaves the write to report why the folder takes no file.
-    HistoryLock lock(file);
-    if (lock.state() == HistoryLock::State::InUse) {
-        std::fprintf(stderr, "%s is in use by a running analyzer; nothing was imported\n", file.c_str());
-        return 2;
-    }
-    if (auto error = WriteHistoryFile(file, read.archive)) {
-        std::fprintf(stderr, "%s\nnothing was imported\n", error->c_str());
-        return 2;
-    }
-    std::printf("imported %zu draws into %s\n", read.archive.size(), file.c_str());
-    return 0;
+    ImportResult result = ImportHistory(options.csvFile, HistoryFileOf(options), ImportLocking::TakeLock);
+    std::fprintf(result.imported ? stdout : stderr, "%s\n", result.message.c_str());
+    return result.imported ? 0 : 2;
 }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+// How an import keeps other runs off the history file while it writes: it takes the file's lock for the
+// write, or its face holds the lock (or the page's) for the whole run.
+enum class ImportLocking { TakeLock, HeldForTheRun };
+
+struct ImportResult {
+    bool imported = false;
+    // What the user is told, in lines: "imported N draws into FILE", or why not and "nothing was imported".
+    std::string message;
+};
+
+// --import: checks csvFile as the start of a run checks a history file and, when it holds no fault, makes it
+// the history file. A file with a fault changes nothing.
+ImportResult ImportHistory(const std::filesystem::path& csvFile, const std::filesystem::path& historyFile,
+                           ImportLocking locking);

@@ -1,0 +1,88 @@
+#include "program/WebAnalyzer.h"
+
+#include "data/HistoryFile.h"
+#include "data/HistoryImport.h"
+#include "platform/web/WebPage.h"
+#include "platform/web/WebPresenter.h"
+#include "platform/window/MessageBox.h"
+#include "platform/window/WindowSystem.h"
+#include "program/ProgramWindows.h"
+#include "shell/MainWindowTitle.h"
+#include "shell/TAnalyzerApp.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// Every file written here becomes a download of the browser; F12's pictures go here too.
+const std::filesystem::path downloads = "/home/web_user/Downloads";
+// The files the user picks wait here, under their own names, which the messages then quote as --import
+// quotes the name it was given.
+const std::filesystem::path picked = "/home/web_user/picked";
+
+// A message of several lines, as one sentence of a message box.
+std::string InOneLine(std::string text) {
+    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at))
+        text.replace(at, 1, " - ");
+    return text;
+}
+
+void Export(TAnalyzerApp& app) {
+    const std::vector<Draw>& archive = app.History().DrawArchive();
+    if (auto error = WriteHistoryFile(downloads / "draws.csv", archive)) {
+        platform::web::show_status(*error);
+        platform::message_box(app.System(), app.System().front_window(), *error, "Export");
+        return;
+    }
+    platform::web::show_status("exported " + std::to_string(archive.size()) + " draws as draws.csv");
+}
+
+void Import(TAnalyzerApp& app, const std::filesystem::path& file, const std::filesystem::path& historyFile) {
+    const ImportResult result = ImportHistory(file, historyFile, ImportLocking::HeldForTheRun);
+    std::error_code error;
+    std::filesystem::remove(file, error);
+    platform::web::show_status(result.message);
+    platform::message_box(app.System(), app.System().front_window(), InOneLine(result.message), "Import");
+    // The run starts again on the imported history, as the desktop's next start would.
+    if (result.imported)
+        platform::web::reload_page();
+}
+
+} // namespace
+
+int WebAnalyzer::Run() {
+    if (!platform::web::hold_browser_lock("pelk-analyzer")) {
+        platform::web::end_page(
+            "The analyzer is open in another tab of this browser. Use that tab, or close it "
+            "and reload this page.");
+        return 0;
+    }
+    const std::filesystem::path& historyFile = m_options.historyFile;
+    if (auto reason = platform::web::keep_folder(historyFile.parent_path()))
+        platform::web::show_status("This browser keeps nothing for the page (" + *reason +
+                                   "): the draws you enter last only as long as the page.");
+    std::error_code error;
+    std::filesystem::create_directories(picked, error);
+    std::filesystem::current_path(picked, error);
+    setenv("XDG_PICTURES_DIR", downloads.c_str(), 1);
+
+    platform::WebPresenter presenter(MainWindowTitle(m_options.simulateSeed), m_options.scale, downloads);
+    presenter.set_fixed_time(m_options.timeOfDay);
+    platform::WindowSystem system(presenter);
+    // The browser's lock keeps every other tab away for the whole run.
+    TAnalyzerApp app(system, historyFile, FaultReport::MessageBox, LockHolding::ForTheRun,
+                     m_options.simulateSeed);
+    RegisterProgramWindows(app);
+    presenter.on_page_command([&](const platform::PageCommand& command) {
+        if (command.name == "export")
+            Export(app);
+        else if (command.name == "import" && !command.file.empty())
+            Import(app, command.file, historyFile);
+        system.process_pending();
+        presenter.present(system.screen());
+    });
+    const int status = app.Run();
+    platform::web::end_page("The analyzer has ended. Reload the page to start it again.");
+    return status;
+}
