@@ -1,6 +1,7 @@
 #include "commands/CommandLine.h"
 
 #include "data/HistorySource.h"
+#include "platform/UserFolders.h"
 
 #include <charconv>
 #include <string_view>
@@ -147,5 +148,5 @@ std::string UsageText() {
 }
 
 std::filesystem::path HistoryFileOf(const CommandLine& options) {
-    return options.dataFile ? *options.dataFile : DefaultHistoryFile();
+    return options.dataFile ? *options.dataFile : DefaultHistoryFile(platform::user_data_folder());
 }

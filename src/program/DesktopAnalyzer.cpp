@@ -14,7 +14,7 @@
 namespace {
 
 // Where a second desktop copy on the same history file asks the running one to show its window.
-std::filesystem::path RaiseFifoOf(const std::filesystem::path& historyFile) {
+std::filesystem::path RaisePlaceOf(const std::filesystem::path& historyFile) {
     std::filesystem::path fifo = historyFile;
     fifo += ".raise";
     return fifo;
@@ -40,7 +40,7 @@ int DesktopAnalyzer::Run() {
     const std::filesystem::path& historyFile = m_options.historyFile;
     HistoryLock lock(historyFile);
     if (lock.state() == HistoryLock::State::InUse) {
-        platform::request_raise(RaiseFifoOf(historyFile));
+        platform::request_raise(RaisePlaceOf(historyFile));
         return 0;
     }
     platform::DesktopOpened opened =
@@ -53,7 +53,7 @@ int DesktopAnalyzer::Run() {
     platform::Presenter& presenter = *opened.presenter;
     std::optional<platform::RaiseListener> raising;
     if (lock.held())
-        raising.emplace(RaiseFifoOf(historyFile), [&presenter] { presenter.raise(); });
+        raising.emplace(RaisePlaceOf(historyFile), [&presenter] { presenter.raise(); });
     presenter.set_fixed_time(m_options.timeOfDay);
     platform::WindowSystem system(presenter);
     // A lock file that cannot be made leaves every write to take its own chances.
