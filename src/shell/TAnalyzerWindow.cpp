@@ -118,6 +118,8 @@ TAnalyzerWindow::TAnalyzerWindow(TAnalyzerApp& app, TAnalyzerWindow& parent, std
                                  std::span<const ButtonPlace> buttons)
     : platform::Window(app.System(), &parent, std::move(title)), m_app(app) {
     Selections().WindowState = windowState;
+    if (ResetsDrawsToTest(windowState))
+        Selections().DrawsToTest = 1;
     CreateButtons(buttons);
     set_style(WindowStyle::Caption);
     set_frame(WholeScreen);

@@ -54,7 +54,8 @@ class TAnalyzerWindow : public platform::Window {
     void RedrawAfterSelection();
 
   protected:
-    // An analysis window: a 640 x 480 captioned pop-up owned by parent, with its buttons and menu.
+    // An analysis window: a 640 x 480 captioned pop-up owned by parent, with its buttons and menu. The
+    // windows of recent draws start on the last 208 draws (DrawsToTest 1).
     TAnalyzerWindow(TAnalyzerApp& app, TAnalyzerWindow& parent, std::string title,
                     WindowStateValue windowState, const char* menuName, std::span<const ButtonPlace> buttons);
 
