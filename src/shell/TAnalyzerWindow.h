@@ -90,15 +90,13 @@ class TAnalyzerWindow : public platform::Window {
     void ShowHelp(int command);
     void SelectDrawsToTest(int command);
     void SelectNumber(int command);
-    void GoBack(int command);
-    void GoForward(int command);
+    void GoBackOrForward(int command);
     void InternalRedraw(int command);
     void SelectDrawWindow(int id);
     void OpenAnalysisWindow(int id);
     void ExitProgram(int id);
     void Exit(int id);
-    void NumberDown(int id);
-    void NumberUp(int id);
+    void StepNumber(int id);
     void ExitView(int id);
     void Generate(int id);
     void View(int id);
