@@ -38,9 +38,7 @@ constexpr int ColumnWidth = 16;
 } // namespace
 
 TConjunctionWindow::TConjunctionWindow(TAnalyzerApp& app, TAnalyzerWindow& parent)
-    : TAnalyzerWindow(app, parent, "Conjunction Analyzer", ws_Conjunction, "menu3", DrawsToTestButtons) {
-    Selections().DrawsToTest = 1;
-}
+    : TAnalyzerWindow(app, parent, "Conjunction Analyzer", ws_Conjunction, "menu3", DrawsToTestButtons) {}
 
 void TConjunctionWindow::on_left_button_down(int x, int y) {
     if (x >= PickLeft && x <= PickRight && y >= PickTop && y <= PickBottom) {

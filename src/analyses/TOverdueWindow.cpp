@@ -21,9 +21,7 @@ constexpr int RatingStep = 33; // pixels between the labels 0 to 10 of the ratin
 } // namespace
 
 TOverdueWindow::TOverdueWindow(TAnalyzerApp& app, TAnalyzerWindow& parent)
-    : TAnalyzerWindow(app, parent, "'OVERDUE' Chart", ws_Overdue, "menu4", OverdueButtons) {
-    Selections().DrawsToTest = 1;
-}
+    : TAnalyzerWindow(app, parent, "'OVERDUE' Chart", ws_Overdue, "menu4", OverdueButtons) {}
 
 void TOverdueWindow::on_paint(platform::Canvas& canvas) {
     canvas.set_background_color(LightGrey);

@@ -33,7 +33,6 @@ constexpr int MarkTop(int number) {
 TPatternsWindow::TPatternsWindow(TAnalyzerApp& app, TAnalyzerWindow& parent)
     : TAnalyzerWindow(app, parent, "Patterns", ws_Patterns, "menu6", PatternsButtons) {
     Selections().LastClickY = -1;
-    Selections().DrawsToTest = 1;
 }
 
 void TPatternsWindow::on_paint(platform::Canvas& canvas) {

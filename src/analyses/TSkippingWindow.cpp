@@ -32,9 +32,7 @@ constexpr std::array<const char*, 7> SpanCaptions = {
 } // namespace
 
 TSkippingWindow::TSkippingWindow(TAnalyzerApp& app, TAnalyzerWindow& parent)
-    : TAnalyzerWindow(app, parent, "Skipping Habit Table", ws_Skipping, "menu9", SkippingButtons) {
-    Selections().DrawsToTest = 1;
-}
+    : TAnalyzerWindow(app, parent, "Skipping Habit Table", ws_Skipping, "menu9", SkippingButtons) {}
 
 void TSkippingWindow::on_paint(platform::Canvas& canvas) {
     canvas.set_background_color(LightGrey);

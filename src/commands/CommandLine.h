@@ -30,4 +30,6 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv);
 // The history file of the run: --data, or the default one.
 std::filesystem::path HistoryFileOf(const CommandLine& options);
 
+// What --help and --version print.
 std::string UsageText();
+std::string VersionText();

@@ -1,25 +1,36 @@
 #include "commands/DataCommands.h"
 
+#include "commands/ReportHistory.h"
 #include "data/HistoryFile.h"
 #include "data/HistoryImport.h"
-#include "data/HistorySource.h"
+#include "program/ProgramMessage.h"
 
 #include <cstdio>
 
 int RunExport(const CommandLine& options) {
     DrawHistory history;
-    HistorySource source = LoadStartHistory(history, HistoryFileOf(options), options.simulateSeed);
-    if (source.fault)
-        std::fprintf(stderr, "%s\nexporting the built-in history instead\n", source.fault->c_str());
-    if (auto error = WriteHistoryFile(options.csvFile, history.DrawArchive())) {
-        std::fprintf(stderr, "%s\n", error->c_str());
+    std::optional<HistorySource> source = LoadReportHistory(history, options);
+    if (!source) {
+        ProgramMessage("nothing was exported");
         return 2;
     }
+    if (auto error = WriteHistoryFile(options.csvFile, history.DrawArchive())) {
+        ProgramMessage(*error);
+        return 2;
+    }
+    std::printf("exported %d draws of %s to %s\n", history.DrawCount(), HistoryDescription(*source).c_str(),
+                options.csvFile.c_str());
     return 0;
 }
 
 int RunImport(const CommandLine& options) {
     ImportResult result = ImportHistory(options.csvFile, HistoryFileOf(options), ImportLocking::TakeLock);
-    std::fprintf(result.imported ? stdout : stderr, "%s\n", result.message.c_str());
-    return result.imported ? 0 : 2;
+    if (result.fault)
+        std::fprintf(stderr, "%s\n", result.fault->c_str());
+    if (!result.imported) {
+        ProgramMessage(result.message);
+        return 2;
+    }
+    std::printf("%s\n", result.message.c_str());
+    return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 // How an import keeps other runs off the history file while it writes: it takes the file's lock for the
@@ -9,7 +10,8 @@ enum class ImportLocking { TakeLock, HeldForTheRun };
 
 struct ImportResult {
     bool imported = false;
-    // What the user is told, in lines: "imported N draws into FILE", or why not and "nothing was imported".
+    std::optional<std::string> fault; // the file's fault, "FILE:LINE: reason"
+    // What follows it: "imported N draws into FILE", or that nothing was imported and why.
     std::string message;
 };
 

@@ -21,13 +21,6 @@ const std::filesystem::path downloads = "/home/web_user/Downloads";
 // quotes the name it was given.
 const std::filesystem::path picked = "/home/web_user/picked";
 
-// A message of several lines, as one sentence of a message box.
-std::string InOneLine(std::string text) {
-    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at))
-        text.replace(at, 1, " - ");
-    return text;
-}
-
 void Export(TAnalyzerApp& app) {
     const std::vector<Draw>& archive = app.History().DrawArchive();
     if (auto error = WriteHistoryFile(downloads / "draws.csv", archive)) {
@@ -38,12 +31,16 @@ void Export(TAnalyzerApp& app) {
     platform::web::show_status("exported " + std::to_string(archive.size()) + " draws as draws.csv");
 }
 
+// As --import: the file's fault, if any, and what came of it, in the status line as --import writes them,
+// in a message box as one sentence.
 void Import(TAnalyzerApp& app, const std::filesystem::path& file, const std::filesystem::path& historyFile) {
     const ImportResult result = ImportHistory(file, historyFile, ImportLocking::HeldForTheRun);
     std::error_code error;
     std::filesystem::remove(file, error);
-    platform::web::show_status(result.message);
-    platform::message_box(app.System(), app.System().front_window(), InOneLine(result.message), "Import");
+    const std::string fault = result.fault ? *result.fault : "";
+    platform::web::show_status(result.fault ? fault + "\n" + result.message : result.message);
+    platform::message_box(app.System(), app.System().front_window(),
+                          result.fault ? fault + " - " + result.message + "." : result.message + ".", "Import");
     // The run starts again on the imported history, as the desktop's next start would.
     if (result.imported)
         platform::web::reload_page();

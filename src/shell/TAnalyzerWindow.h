@@ -54,7 +54,8 @@ class TAnalyzerWindow : public platform::Window {
     void RedrawAfterSelection();
 
   protected:
-    // An analysis window: a 640 x 480 captioned pop-up owned by parent, with its buttons and menu.
+    // An analysis window: a 640 x 480 captioned pop-up owned by parent, with its buttons and menu. The
+    // windows of recent draws start on the last 208 draws (DrawsToTest 1).
     TAnalyzerWindow(TAnalyzerApp& app, TAnalyzerWindow& parent, std::string title,
                     WindowStateValue windowState, const char* menuName, std::span<const ButtonPlace> buttons);
 
@@ -89,15 +90,13 @@ class TAnalyzerWindow : public platform::Window {
     void ShowHelp(int command);
     void SelectDrawsToTest(int command);
     void SelectNumber(int command);
-    void GoBack(int command);
-    void GoForward(int command);
+    void GoBackOrForward(int command);
     void InternalRedraw(int command);
     void SelectDrawWindow(int id);
     void OpenAnalysisWindow(int id);
     void ExitProgram(int id);
     void Exit(int id);
-    void NumberDown(int id);
-    void NumberUp(int id);
+    void StepNumber(int id);
     void ExitView(int id);
     void Generate(int id);
     void View(int id);

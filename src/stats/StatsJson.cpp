@@ -60,7 +60,7 @@ Json GapsJson(const GapFigures& gaps) {
 
 } // namespace
 
-std::string StatsJson(const StatsReport& report) {
+Json StatsJson(const StatsReport& report) {
     Json windows = Json::array();
     for (const WindowFigures& window : report.windows)
         windows.push_back(WindowJson(window));
@@ -70,5 +70,5 @@ std::string StatsJson(const StatsReport& report) {
     json["last_date"] = report.lastDate;
     json["windows"] = windows;
     json["gaps"] = GapsJson(report.gaps);
-    return json.dump() + "\n";
+    return json;
 }

@@ -143,10 +143,13 @@ std::string GapsSection(const StatsReport& report) {
 
 } // namespace
 
-std::string StatsText(const StatsReport& report, const std::string& historyName) {
+std::string StatsText(const StatsReport& report, const std::string& historyName,
+                      const std::string& historyNote) {
     std::string out = Paragraph(
         "What chance alone would show in " + historyName + ": " +
         Printf("%d draws, %s to %s.", report.draws, report.firstDate.c_str(), report.lastDate.c_str()));
+    if (!historyNote.empty())
+        out += Paragraph(historyNote);
     out += "\n" + CountsSection(report);
     out += "\n" + PairsSection(report);
     out += "\n" + TrendsSection(report);

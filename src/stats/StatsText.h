@@ -8,5 +8,7 @@
 inline constexpr std::size_t StatsTextWidth = 100;
 
 // The report for a person at a terminal: a table per section, each with a sentence on what it means.
-// `historyName` says which history it is about, e.g. "the built-in history".
-std::string StatsText(const StatsReport& report, const std::string& historyName);
+// `historyName` says which history it is about, e.g. "the history file draws.csv"; `historyNote`, when not
+// empty, follows the opening line.
+std::string StatsText(const StatsReport& report, const std::string& historyName,
+                      const std::string& historyNote = "");

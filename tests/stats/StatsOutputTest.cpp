@@ -38,10 +38,7 @@ using Keys_ = std::vector<std::string>;
 
 TEST(StatsJson, ShapeAndKeyOrder) {
     StatsReport report = ComputeStatsReport(SkewedHistory(300));
-    std::string text = StatsJson(report);
-    ASSERT_EQ(text.back(), '\n');
-    EXPECT_EQ(text.find('\n'), text.size() - 1) << "one line";
-    Json json = Json::parse(text);
+    Json json = StatsJson(report);
 
     EXPECT_EQ(Keys(json), (Keys_{"draws", "first_date", "last_date", "windows", "gaps"}));
     EXPECT_EQ(json["draws"], 300);
@@ -83,7 +80,7 @@ TEST(StatsJson, ShapeAndKeyOrder) {
 
 TEST(StatsJson, RealsReadBackExactly) {
     StatsReport report = BuiltInReport();
-    Json json = Json::parse(StatsJson(report));
+    Json json = Json::parse(StatsJson(report).dump());
     for (std::size_t w = 0; w < report.windows.size(); ++w) {
         const WindowFigures& figures = report.windows[w];
         const Json& window = json["windows"][w];
@@ -173,15 +170,31 @@ class StatsCommand : public ::testing::Test {
     test_support::TempFolder m_folder{"pelk-stats"};
 };
 
+// The JSON on standard output, less the "source" it opens with.
+Json WithoutSource(const std::string& text) {
+    Json json = Json::parse(text);
+    EXPECT_EQ(json.begin().key(), "source");
+    json.erase("source");
+    return json;
+}
+
+// The text from its first blank line on: what follows the lines that name the history.
+std::string Body(const std::string& text) {
+    return text.substr(std::min(text.find("\n\n"), text.size()));
+}
+
 TEST_F(StatsCommand, ReportsOnTheBuiltInHistoryWhenThereIsNoFile) {
     std::string data = " " + Data("none.csv");
     Run json = RunAnalyzer("--stats --json" + data);
     EXPECT_EQ(json.status, 0) << json.err;
-    EXPECT_EQ(json.out, StatsJson(BuiltInReport()));
+    EXPECT_EQ(WithoutSource(json.out), StatsJson(BuiltInReport()));
     EXPECT_EQ(json.err, "");
     Run text = RunAnalyzer("--stats" + data);
     EXPECT_EQ(text.status, 0) << text.err;
-    EXPECT_EQ(text.out, StatsText(BuiltInReport(), "the built-in history"));
+    EXPECT_TRUE(text.out.starts_with(
+        "What chance alone would show in the built-in history (reconstructed, not the real results): "))
+        << text.out;
+    EXPECT_EQ(Body(text.out), Body(StatsText(BuiltInReport(), "the built-in history")));
     EXPECT_FALSE(std::filesystem::exists(m_folder / "none.csv"));
 }
 
@@ -190,16 +203,17 @@ TEST_F(StatsCommand, ReportsOnTheHistoryFile) {
     test_support::write_file(m_folder / "draws.csv", FormatHistoryText(archive));
     Run run = RunAnalyzer("--stats --json " + Data("draws.csv"));
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, StatsJson(ComputeStatsReport(archive)));
+    EXPECT_EQ(WithoutSource(run.out), StatsJson(ComputeStatsReport(archive)));
     Run text = RunAnalyzer("--stats " + Data("draws.csv"));
-    EXPECT_EQ(text.out, StatsText(ComputeStatsReport(archive), "the history file"));
+    EXPECT_EQ(text.out, StatsText(ComputeStatsReport(archive),
+                                  "the history file " + (m_folder / "draws.csv").string()));
 }
 
 TEST_F(StatsCommand, ReportsOnSimulatedDrawsUnderTheirName) {
     Run json = RunAnalyzer("--stats --json --simulate 7 " + Data("none.csv"));
     EXPECT_EQ(json.status, 0) << json.err;
     EXPECT_EQ(Json::parse(json.out)["draws"], 618);
-    EXPECT_NE(json.out, StatsJson(BuiltInReport()));
+    EXPECT_NE(WithoutSource(json.out), StatsJson(BuiltInReport()));
     EXPECT_EQ(RunAnalyzer("--stats --json --simulate 7 " + Data("none.csv")).out, json.out);
     Run text = RunAnalyzer("--stats --simulate 7 " + Data("none.csv"));
     EXPECT_EQ(Lines(text.out).front().rfind(
@@ -208,13 +222,12 @@ TEST_F(StatsCommand, ReportsOnSimulatedDrawsUnderTheirName) {
         << text.out;
 }
 
-TEST_F(StatsCommand, ABadHistoryFileIsNamedAndTheBuiltInOneReported) {
+TEST_F(StatsCommand, ABadHistoryFileIsNamedAndNothingReported) {
     test_support::write_file(m_folder / "draws.csv", "date,n1,n2,n3,n4,n5\n1991-03-28,2,3,8,10,99\n");
     Run run = RunAnalyzer("--stats --json " + Data("draws.csv"));
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, StatsJson(BuiltInReport()));
-    EXPECT_NE(run.err.find((m_folder / "draws.csv").string() + ":2:"), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("reporting on the built-in history instead"), std::string::npos) << run.err;
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, (m_folder / "draws.csv").string() + ":2: '99' is not a number from 1 to 35\n");
 }
 
 TEST_F(StatsCommand, AReportThatCannotBeWrittenIsAFailure) {
@@ -222,7 +235,8 @@ TEST_F(StatsCommand, AReportThatCannotBeWrittenIsAFailure) {
         GTEST_SKIP() << "no /dev/full here";
     Run run = RunAnalyzer("--stats " + Data("none.csv"), "/dev/full");
     EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.err.find("cannot write the report"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err,
+              "pelk-analyzer: cannot write the report to standard output: No space left on device\n");
 }
 
 } // namespace
