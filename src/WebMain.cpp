@@ -2,7 +2,6 @@
 // into --simulate=7 --scale=2), and the web face runs with them.
 
 #include "commands/CommandLine.h"
-#include "data/HistorySource.h"
 #include "platform/web/WebPage.h"
 #include "program/WebAnalyzer.h"
 
@@ -18,6 +17,6 @@ int main(int argc, char** argv) {
         platform::web::end_page("pelk-analyzer: " + refusal);
         return 2;
     }
-    WebAnalyzer run({DefaultHistoryFile(), options.scale, options.timeOfDay, options.simulateSeed});
+    WebAnalyzer run({HistoryFileOf(options), options.scale, options.timeOfDay, options.simulateSeed});
     return run.Run();
 }

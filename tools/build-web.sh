@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 # Debian's emscripten runs its JavaScript tools with the node modules Debian installs there.
 export NODE_PATH=/usr/share/nodejs
-jobs=${PELK_JOBS:-$(nproc)}
+jobs=$(nproc)
 out=build-web
 third=$out/third-party
 

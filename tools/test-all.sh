@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the program and runs every test: once as released, once under the address and undefined-behaviour
-# sanitizers; then builds the fuzz targets and runs each for a minute (tools/fuzz.sh SECONDS for longer).
+# Builds the program and runs every test: once as released, with the web face in a headless browser, once
+# under the address and undefined-behaviour sanitizers; then builds the fuzz targets and runs each for a
+# minute (tools/fuzz.sh SECONDS for longer).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -8,6 +9,7 @@ jobs=$(nproc)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+bash tests/web/run.sh build
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DPELK_SANITIZE=address,undefined
 cmake --build build-sanitize -j "$jobs"

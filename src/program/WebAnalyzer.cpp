@@ -2,6 +2,7 @@
 
 #include "data/HistoryFile.h"
 #include "data/HistoryImport.h"
+#include "platform/UserFolders.h"
 #include "platform/web/WebPage.h"
 #include "platform/web/WebPresenter.h"
 #include "platform/window/MessageBox.h"
@@ -10,20 +11,20 @@
 #include "shell/MainWindowTitle.h"
 #include "shell/TAnalyzerApp.h"
 
-#include <cstdlib>
 #include <string>
 
 namespace {
 
-// Every file written here becomes a download of the browser; F12's pictures go here too.
-const std::filesystem::path downloads = "/home/web_user/Downloads";
 // The files the user picks wait here, under their own names, which the messages then quote as --import
 // quotes the name it was given.
-const std::filesystem::path picked = "/home/web_user/picked";
+std::filesystem::path PickedFolder() {
+    return std::filesystem::temp_directory_path() / "picked";
+}
 
 void Export(TAnalyzerApp& app) {
     const std::vector<Draw>& archive = app.History().DrawArchive();
-    if (auto error = WriteHistoryFile(downloads / "draws.csv", archive)) {
+    // Every file written in the pictures folder becomes a download of the browser.
+    if (auto error = WriteHistoryFile(platform::user_pictures_folder() / "draws.csv", archive)) {
         platform::web::show_status(*error);
         platform::message_box(app.System(), app.System().front_window(), *error, "Export");
         return;
@@ -40,7 +41,8 @@ void Import(TAnalyzerApp& app, const std::filesystem::path& file, const std::fil
     const std::string fault = result.fault ? *result.fault : "";
     platform::web::show_status(result.fault ? fault + "\n" + result.message : result.message);
     platform::message_box(app.System(), app.System().front_window(),
-                          result.fault ? fault + " - " + result.message + "." : result.message + ".", "Import");
+                          result.fault ? fault + " - " + result.message + "." : result.message + ".",
+                          "Import");
     // The run starts again on the imported history, as the desktop's next start would.
     if (result.imported)
         platform::web::reload_page();
@@ -60,11 +62,11 @@ int WebAnalyzer::Run() {
         platform::web::show_status("This browser keeps nothing for the page (" + *reason +
                                    "): the draws you enter last only as long as the page.");
     std::error_code error;
-    std::filesystem::create_directories(picked, error);
-    std::filesystem::current_path(picked, error);
-    setenv("XDG_PICTURES_DIR", downloads.c_str(), 1);
+    std::filesystem::create_directories(PickedFolder(), error);
+    std::filesystem::current_path(PickedFolder(), error);
 
-    platform::WebPresenter presenter(MainWindowTitle(m_options.simulateSeed), m_options.scale, downloads);
+    platform::WebPresenter presenter(MainWindowTitle(m_options.simulateSeed), m_options.scale,
+                                     platform::user_pictures_folder());
     presenter.set_fixed_time(m_options.timeOfDay);
     platform::WindowSystem system(presenter);
     // The browser's lock keeps every other tab away for the whole run.

@@ -1,13 +1,14 @@
 // The page's side of the web presenter (WebPresenter.cpp, WebPage.cpp), run before the program starts: the
 // canvas zoomed by the largest whole factor that fits its stage, the mouse, the keys and the page's own
 // buttons queued for the program's event loop, downloads, the browser-wide lock and the page's status line.
-// The page (index.html) holds #stage with the canvas #screen in it, #status, and buttons or file inputs
-// marked data-command="NAME".
+// The page (index.html) holds #stage with the canvas #screen and a hidden #notice in it, #status, and
+// buttons or file inputs marked data-command="NAME".
 var pelkPage = (function () {
   'use strict';
   const canvas = document.getElementById('screen');
   const stage = document.getElementById('stage');
   const statusLine = document.getElementById('status');
+  const notice = document.getElementById('notice');
   const context = canvas.getContext('2d');
 
   // What the program reads from the queue; the numbers are WebPresenter.cpp's.
@@ -22,7 +23,8 @@ var pelkPage = (function () {
   let zoomLimit = 0;         // 0: the largest that fits
   let buttonHeld = false;
   let knownKeys = new Set();
-  const figures = {frames: 0, lastFrame: 0, lastInput: 0};
+  // When the page showed its frames and took its input (performance.now()), for tests and benchmarks.
+  const figures = {frames: 0, firstFrame: 0, lastFrame: 0, lastInput: 0};
 
   function post(event) {
     figures.lastInput = performance.now();
@@ -152,6 +154,8 @@ var pelkPage = (function () {
                                          width, height), 0, 0);
       figures.frames++;
       figures.lastFrame = performance.now();
+      if (!figures.firstFrame)
+        figures.firstFrame = figures.lastFrame;
     },
     setTitle: function (title) { document.title = title; },
     setZoomLimit: function (limit) { zoomLimit = limit; fit(); },
@@ -176,15 +180,17 @@ var pelkPage = (function () {
     },
 
     // True when this tab now holds the lock of that name for the rest of its life, false when another
-    // tab of the browser holds it. Without Web Locks (a page served over plain HTTP from another host),
-    // tabs ask each other over a BroadcastChannel.
+    // tab of the browser holds it. A tab that reloads gives its lock up only as it goes, so a request
+    // waits a moment for it. Without Web Locks (a page served over plain HTTP from another host), tabs ask
+    // each other over a BroadcastChannel.
     holdLock: function (name) {
+      const patience = 2000; // ms
       if (navigator.locks) {
         return new Promise((resolve) => {
-          navigator.locks.request(name, {ifAvailable: true}, (lock) => {
-            resolve(lock !== null);
-            return lock ? new Promise(() => {}) : undefined;
-          });
+          navigator.locks.request(name, {signal: AbortSignal.timeout(patience)}, () => {
+            resolve(true);
+            return new Promise(() => {});
+          }).catch(() => resolve(false));
         });
       }
       return new Promise((resolve) => {
@@ -197,7 +203,7 @@ var pelkPage = (function () {
             resolve(false);
         };
         channel.postMessage('who holds it?');
-        setTimeout(() => { held = true; resolve(true); }, 300);
+        setTimeout(() => { held = true; resolve(true); }, patience);
       });
     },
     // Loads the folder's files from the browser's storage and keeps it there from now on.
@@ -208,7 +214,9 @@ var pelkPage = (function () {
     },
     status: function (text) { statusLine.textContent = text; },
     end: function (text) {
-      stage.hidden = true;
+      canvas.hidden = true;
+      notice.textContent = text;
+      notice.hidden = false;
       for (const control of document.querySelectorAll('[data-command], label[for]'))
         control.hidden = true;
       statusLine.textContent = text;
