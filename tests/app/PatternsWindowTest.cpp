@@ -2,6 +2,7 @@
 // grid's bands changes nothing, then or at a later repaint.
 
 #include "app/ShellScript.h"
+#include "shell/WindowStates.h"
 #include "support/ScriptSteps.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ TEST(PatternsWindow, ClicksSelectTheNumberOfTheirRow) {
         ASSERT_EQ(run.states.size(), 2u);
         EXPECT_EQ(run.states[0].selections.TestedNumber, 17);
         const SharedSelections& after = run.states[1].selections;
-        EXPECT_EQ(after.WindowState, 6);
+        EXPECT_EQ(after.WindowState, ws_Patterns);
         EXPECT_EQ(after.TestedNumber, c.testedNumber);
     }
 }
@@ -46,7 +47,7 @@ TEST(PatternsWindow, IndicatedNumberOutlivesTheWindow) {
     ScriptOutcome run = RunShellScript(Button(id_Patterns) + Click(100, 250) + Button(id_Exit) + "state\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     ASSERT_EQ(run.states.size(), 1u);
-    EXPECT_EQ(run.states[0].selections.WindowState, 0);
+    EXPECT_EQ(run.states[0].selections.WindowState, ws_Main);
     EXPECT_EQ(run.states[0].selections.TestedNumber, 25);
 }
 
