@@ -83,7 +83,8 @@ TEST_F(DataCommands, BadHistoryFileIsReportedAndNeverOverwritten) {
     ProcessRun run = RunAnalyzer(Data() + " --export " + out.string());
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.output,
-              m_data.string() + ":2: expected a date and 5 numbers, found 3 fields\npelk-analyzer: nothing was exported\n");
+              m_data.string() +
+                  ":2: expected a date and 5 numbers, found 3 fields\npelk-analyzer: nothing was exported\n");
     EXPECT_FALSE(std::filesystem::exists(out));
     EXPECT_EQ(read_file(m_data), "date,n1,n2,n3,n4,n5\n1991-03-28,2,3\n");
 }
@@ -183,6 +184,31 @@ TEST_F(DataCommands, ImportRemovesTheTemporaryFilesOfKilledSaves) {
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_FALSE(std::filesystem::exists(m_data.parent_path() / ".draws.csv.k1LLed"));
     EXPECT_EQ(read_file(m_data), BuiltInText());
+}
+
+// Every line the program writes on standard error about its own work names the program and says why.
+TEST(CommandLineOfTheProgram, ErrorLinesNameTheProgramAndSayWhy) {
+    const test_support::TempFolder folder{"pelk-errors"};
+    const std::string missing = (folder / "missing.txt").string();
+    const std::string bad = (folder / "bad.csv").string();
+    write_file(bad, "date,n1,n2,n3,n4,n5\n1991-03-28,2,3,8,10,99\n");
+    const std::pair<std::string, std::string> cases[] = {
+        {"--headless --script " + missing,
+         "pelk-analyzer: cannot read the script " + missing + ": No such file or directory\n"},
+        {"--headless --script=" + folder.path().string(),
+         "pelk-analyzer: cannot read the script " + folder.path().string() + ": Is a directory\n"},
+        {"--scale=x", "pelk-analyzer: --scale needs a whole number from 1 to 16, not 'x'\n"},
+        {"--import " + bad + " --data " + (folder / "draws.csv").string(),
+         bad + ":2: '99' is not a number from 1 to 35\npelk-analyzer: nothing was imported\n"},
+        {"--export " + (folder / "no" / "out.csv").string() + " --data " + missing,
+         "pelk-analyzer: " + (folder / "no" / "out.csv").string() + ": cannot write in " +
+             (folder / "no").string() + ": No such file or directory\n"},
+    };
+    for (const auto& [arguments, error] : cases) {
+        ProcessRun run = RunAnalyzer(arguments);
+        EXPECT_EQ(run.status, 2) << arguments;
+        EXPECT_EQ(run.output, error) << arguments;
+    }
 }
 
 TEST(CommandLineOfTheProgram, UnknownOptionIsOneLineAndStatusTwo) {
