@@ -6,8 +6,8 @@
 #include "platform/window/WindowSystem.h"
 #include "program/ProgramMessage.h"
 #include "program/ProgramWindows.h"
-#include "shell/MainWindowTitle.h"
 #include "shell/TAnalyzerApp.h"
+#include "shell/WindowTitle.h"
 
 #include <string>
 
