@@ -11,6 +11,10 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DPELK_
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
+# A machine with no maintainer configured builds the test's package under a name of the test's own.
+if [ -z "${DEBEMAIL-}" ] && ! git config user.email >/dev/null; then
+    export DEBFULLNAME="pelk-analyzer test build" DEBEMAIL="test-build@pelk-analyzer.example"
+fi
 bash tools/build-deb.sh
 bash tests/install/check-deb.sh build-deb/pelk-analyzer_*.deb build/tests/compare_pictures
 
