@@ -1,8 +1,10 @@
 #include "commands/DataCommands.h"
 
 #include "commands/ReportHistory.h"
+#include "data/FileReplacement.h"
 #include "data/HistoryFile.h"
 #include "data/HistoryLock.h"
+#include "data/HistorySave.h"
 #include "program/ProgramMessage.h"
 
 #include <cstdio>
@@ -14,8 +16,13 @@ int RunExport(const CommandLine& options) {
         ProgramMessage("nothing was exported");
         return 2;
     }
-    if (auto error = WriteHistoryFile(options.csvFile, history.DrawArchive())) {
-        ProgramMessage(*error);
+    auto file = FileBehindLinks(options.csvFile);
+    if (!file) {
+        ProgramMessage(file.error().reason);
+        return 2;
+    }
+    if (auto written = ReplaceFile(*file, FormatHistoryText(history.DrawArchive())); !written) {
+        ProgramMessage(written.error().reason);
         return 2;
     }
     std::printf("exported %d draws of %s to %s\n", history.DrawCount(), HistoryDescription(*source).c_str(),
@@ -24,23 +31,22 @@ int RunExport(const CommandLine& options) {
 }
 
 int RunImport(const CommandLine& options) {
-    HistoryReadResult read = ReadHistoryFile(options.csvFile);
-    if (read.fault) {
-        std::fprintf(stderr, "%s\n", read.fault->text().c_str());
+    HistoryReadResult read = ReadHistoryFile(options.csvFile, HistoryFileKinds::AlsoPipesAndDevices);
+    if (!read) {
+        std::fprintf(stderr, "%s\n", read.error().text().c_str());
         ProgramMessage("nothing was imported");
         return 2;
     }
     std::filesystem::path file = HistoryFileOf(options);
-    // A lock file that cannot be made leaves the write to report why the folder takes no file.
-    HistoryLock lock(file);
-    if (lock.state() == HistoryLock::State::InUse) {
-        ProgramMessage(file.string() + " is in use by a running analyzer; nothing was imported");
+    auto lock = HistoryLock::Take(file);
+    if (!lock) {
+        ProgramMessage(lock.error().reason + "; nothing was imported");
         return 2;
     }
-    if (auto error = WriteHistoryFile(file, read.archive)) {
-        ProgramMessage(*error + "; nothing was imported");
+    if (auto saved = ReplaceHistoryFile(file, *read); !saved) {
+        ProgramMessage(saved.error().reason + "; nothing was imported");
         return 2;
     }
-    std::printf("imported %zu draws into %s\n", read.archive.size(), file.c_str());
+    std::printf("imported %zu draws into %s\n", read->size(), file.c_str());
     return 0;
 }
