@@ -71,7 +71,7 @@ HistoryReadResult ParseHistoryText(std::string_view text, const std::string& fil
 }
 
 // Reads the file a piece at a time through one buffer, refusing at once what no valid history could be: a
-// folder, or more bytes than the longest history the calendar dates. A buffer of the whole file would be
+// folder, or more bytes than the longest history may take. A buffer of the whole file would be
 // fresh memory, whose pages cost more to fault in than the reads of the pieces.
 HistoryReadResult ReadHistoryFile(const std::filesystem::path& path, HistoryFileKinds kinds) {
     auto fault = [&](std::string reason) { return HistoryFault{path.string(), 0, std::move(reason)}; };

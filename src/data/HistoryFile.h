@@ -15,7 +15,7 @@
 
 inline constexpr std::string_view HistoryFileHeader = "date,n1,n2,n3,n4,n5";
 
-// The fewest draws a history may hold (a full ring) and the most the calendar dates exactly.
+// The fewest draws a history may hold (a full ring) and the most: every draw up to Thursday 25 February 2100.
 inline constexpr int MinimumHistoryDraws = RingSize;
 inline constexpr int MaximumHistoryDraws = 11367;
 

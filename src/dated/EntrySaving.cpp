@@ -28,7 +28,7 @@ base::Result<void, EntryNotSaved> SaveEnteredDraw(TAnalyzerApp& app, const Draw&
     SharedSelections& selections = app.Selections();
     auto archive = ArchiveWithEntry(history, selections.SelectedRecent, entry);
     if (!archive)
-        return EntryNotSaved{"The history ends with the last draw the calendar dates, " +
+        return EntryNotSaved{"A history ends at the latest with the draw of " +
                              DateText(DateOfDraw(history.DrawCount() - 1)) +
                              "; no later draw can be entered."};
     // Taken only once a write is due: the lock makes the folder and the lock file.

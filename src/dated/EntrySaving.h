@@ -14,8 +14,8 @@ class Window;
 } // namespace platform
 
 // The archive with an entered draw as the draw of RecentIndex selectedRecent: one of the last 208 replaced,
-// or for 209 the next draw appended. Nothing when the history may not grow: the calendar dates no draw
-// after the last one a history file may hold.
+// or for 209 the next draw appended. Nothing when the history may not grow: it holds as many draws as a
+// history file may.
 std::optional<std::vector<Draw>> ArchiveWithEntry(const DrawHistory& history, int selectedRecent,
                                                   const Draw& entry);
 

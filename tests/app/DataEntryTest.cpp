@@ -222,7 +222,7 @@ TEST_F(DataEntry, TheBoxOfARefusedSaveHoldsTheWindowUntilAnswered) {
     EXPECT_EQ(run.states[1].selections.WindowState, ws_EntryDate);
 }
 
-// A history of as many draws as the calendar dates, after which no draw can be entered.
+// A history of as many draws as a history file may hold, after which no draw can be entered.
 std::string FullCalendarText() {
     return FormatHistoryText(std::vector<Draw>(MaximumHistoryDraws, Draw{{10, 11, 12, 13, 14}}));
 }
@@ -271,7 +271,7 @@ TEST_F(DataEntry, RefusedOrFailedSaveChangesNeitherTheFileNorTheHistory) {
              auto lock = HistoryLock::Take(file);
              return lock ? std::make_shared<HistoryLock>(std::move(*lock)) : nullptr;
          }},
-        {"the calendar dates no later draw",
+        {"a history holds no later draw",
          [](const fs::path& folder) {
              write_file(folder / "draws.csv", FullCalendarText());
              return folder / "draws.csv";
