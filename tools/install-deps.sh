@@ -1,20 +1,48 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the commands of the README need, only those
-# missing (sudo when not root), then the web tests' npm packages as package-lock.json pins them.
+# Installs the Debian packages the program's build needs, only those missing; sudo when not root.
+#   install-deps.sh           what the build of the program alone needs (the README's run command)
+#   install-deps.sh --deb     also what tools/build-deb.sh needs to make the Debian package
+#   install-deps.sh --web     also what tools/build-web.sh needs to build the web face
+#   install-deps.sh --tests   also what every test needs, the packages' and the web face's tests included (the
+#                             test command), and the web tests' npm packages as package-lock.json pins them
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake make g++ pkg-config dpkg-dev libgtest-dev libgmock-dev libbenchmark-dev libsdl2-dev libpng-dev
-          libboost-math-dev nlohmann-json3-dev
-          libx11-dev xvfb xdotool x11-apps x11-utils
-          desktop-file-utils appstream groff-base python3
-          clang libclang-rt-dev
-          emscripten chromium nodejs)
-# A nodejs that is not Debian's may bring its own npm, in place of Debian's package.
-command -v npm >/dev/null || packages+=(npm)
+# The program: the compiler and build tools, and the libraries it is built with.
+program=(cmake make g++ pkg-config libsdl2-dev libpng-dev zlib1g-dev libboost-math-dev nlohmann-json3-dev
+         libx11-dev)
+
+# dpkg's tools: the build flags, the dependencies and the package of tools/build-deb.sh, and the unpacking
+# of `apt-get source` for the cross builds.
+deb=(dpkg-dev)
+
+# The web face: emscripten, and dpkg's unpacking of `apt-get source` for its zlib and libpng. A nodejs that
+# is not Debian's may bring its own npm, in place of Debian's package.
+web=(dpkg-dev emscripten nodejs)
+command -v npm >/dev/null || web+=(npm)
+
+# The tests and their tools; every build or test of tools/test-all.sh adds what it needs here.
+tests=(libgtest-dev libgmock-dev libbenchmark-dev
+       xvfb xdotool x11-apps x11-utils
+       desktop-file-utils appstream groff-base libglib2.0-bin python3
+       clang libclang-rt-dev
+       lintian
+       chromium)
+
+wanted=("${program[@]}")
+case ${1-} in
+"") ;;
+--deb) wanted+=("${deb[@]}") ;;
+--web) wanted+=("${web[@]}") ;;
+--tests) wanted+=("${deb[@]}" "${web[@]}" "${tests[@]}") ;;
+*)
+    echo "usage: install-deps.sh [--deb | --web | --tests]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
-for p in "${packages[@]}"; do
+for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
@@ -25,4 +53,4 @@ if [ ${#missing[@]} -gt 0 ]; then
     "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-npm ci --no-audit --no-fund --loglevel=error
+[ "${1-}" != --tests ] || npm ci --no-audit --no-fund --loglevel=error

@@ -1,6 +1,7 @@
 #include "commands/DataCommands.h"
 
 #include "commands/ReportHistory.h"
+#include "data/FileReplacement.h"
 #include "data/HistoryFile.h"
 #include "data/HistoryImport.h"
 #include "program/ProgramMessage.h"
@@ -14,8 +15,13 @@ int RunExport(const CommandLine& options) {
         ProgramMessage("nothing was exported");
         return 2;
     }
-    if (auto error = WriteHistoryFile(options.csvFile, history.DrawArchive())) {
-        ProgramMessage(*error);
+    auto file = FileBehindLinks(options.csvFile);
+    if (!file) {
+        ProgramMessage(file.error().reason);
+        return 2;
+    }
+    if (auto written = ReplaceFile(*file, FormatHistoryText(history.DrawArchive())); !written) {
+        ProgramMessage(written.error().reason);
         return 2;
     }
     std::printf("exported %d draws of %s to %s\n", history.DrawCount(), HistoryDescription(*source).c_str(),

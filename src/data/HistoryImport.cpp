@@ -2,20 +2,21 @@
 
 #include "data/HistoryFile.h"
 #include "data/HistoryLock.h"
+#include "data/HistorySave.h"
 
 ImportResult ImportHistory(const std::filesystem::path& csvFile, const std::filesystem::path& historyFile,
                            ImportLocking locking) {
-    HistoryReadResult read = ReadHistoryFile(csvFile);
-    if (read.fault)
-        return {false, read.fault->text(), "nothing was imported"};
-    // A lock file that cannot be made leaves the write to report why the folder takes no file.
+    HistoryReadResult read = ReadHistoryFile(csvFile, HistoryFileKinds::AlsoPipesAndDevices);
+    if (!read)
+        return {false, read.error().text(), "nothing was imported"};
     std::optional<HistoryLock> lock;
     if (locking == ImportLocking::TakeLock) {
-        lock.emplace(historyFile);
-        if (lock->state() == HistoryLock::State::InUse)
-            return {false, {}, historyFile.string() + " is in use by a running analyzer; nothing was imported"};
+        auto taken = HistoryLock::Take(historyFile);
+        if (!taken)
+            return {false, {}, taken.error().reason + "; nothing was imported"};
+        lock.emplace(std::move(*taken));
     }
-    if (auto error = WriteHistoryFile(historyFile, read.archive))
-        return {false, {}, *error + "; nothing was imported"};
-    return {true, {}, "imported " + std::to_string(read.archive.size()) + " draws into " + historyFile.string()};
+    if (auto saved = ReplaceHistoryFile(historyFile, *read); !saved)
+        return {false, {}, saved.error().reason + "; nothing was imported"};
+    return {true, {}, "imported " + std::to_string(read->size()) + " draws into " + historyFile.string()};
 }

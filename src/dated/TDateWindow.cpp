@@ -10,12 +10,11 @@ TDateWindow::TDateWindow(TAnalyzerApp& app, TAnalyzerWindow& parent, std::string
 
 void TDateWindow::on_paint(platform::Canvas& canvas) {
     DrawDateFrame(canvas, m_prompt);
-    RedrawCalendar();
+    PaintCalendar(canvas, Selections().SelectedDraw, SelectedNumbers());
 }
 
 void TDateWindow::RedrawCalendar() {
-    platform::Canvas drawing = canvas();
-    PaintCalendar(drawing, Selections().SelectedDraw, SelectedNumbers());
+    invalidate(CalendarArea, platform::Erase::No);
 }
 
 const Draw& TDateWindow::SelectedNumbers() const {

@@ -1,7 +1,9 @@
 #include "program/WebAnalyzer.h"
 
+#include "data/FileReplacement.h"
 #include "data/HistoryFile.h"
 #include "data/HistoryImport.h"
+#include "data/HistoryLock.h"
 #include "platform/UserFolders.h"
 #include "platform/web/WebPage.h"
 #include "platform/web/WebPresenter.h"
@@ -24,9 +26,11 @@ std::filesystem::path PickedFolder() {
 void Export(TAnalyzerApp& app) {
     const std::vector<Draw>& archive = app.History().DrawArchive();
     // Every file written in the pictures folder becomes a download of the browser.
-    if (auto error = WriteHistoryFile(platform::user_pictures_folder() / "draws.csv", archive)) {
-        platform::web::show_status(*error);
-        platform::message_box(app.System(), app.System().front_window(), *error, "Export");
+    if (auto written =
+            ReplaceFile(platform::user_pictures_folder() / "draws.csv", FormatHistoryText(archive));
+        !written) {
+        platform::web::show_status(written.error().reason);
+        platform::message_box(app.System(), app.System().front_window(), written.error().reason, "Export");
         return;
     }
     platform::web::show_status("exported " + std::to_string(archive.size()) + " draws as draws.csv");
@@ -34,8 +38,9 @@ void Export(TAnalyzerApp& app) {
 
 // As --import: the file's fault, if any, and what came of it, in the status line as --import writes them,
 // in a message box as one sentence.
-void Import(TAnalyzerApp& app, const std::filesystem::path& file, const std::filesystem::path& historyFile) {
-    const ImportResult result = ImportHistory(file, historyFile, ImportLocking::HeldForTheRun);
+void Import(TAnalyzerApp& app, const std::filesystem::path& file, const std::filesystem::path& historyFile,
+            ImportLocking locking) {
+    const ImportResult result = ImportHistory(file, historyFile, locking);
     std::error_code error;
     std::filesystem::remove(file, error);
     const std::string fault = result.fault ? *result.fault : "";
@@ -77,7 +82,8 @@ int WebAnalyzer::Run() {
         if (command.name == "export")
             Export(app);
         else if (command.name == "import" && !command.file.empty())
-            Import(app, command.file, historyFile);
+            Import(app, command.file, historyFile,
+                   lock ? ImportLocking::HeldForTheRun : ImportLocking::TakeLock);
         system.process_pending();
         presenter.present(system.screen());
     });

@@ -6,6 +6,21 @@
 #include <algorithm>
 #include <array>
 
+namespace {
+
+double AnyPairChance(int draws, int count) {
+    return std::min(1.0, PairsOfNumbers * ChanceAtLeast(draws, PairChance, count));
+}
+
+} // namespace
+
+double StrongPairChance(int draws, double level) {
+    int count = 0;
+    while (AnyPairChance(draws, count) >= level)
+        ++count;
+    return AnyPairChance(draws, count);
+}
+
 PairFigures ComputePairFigures(std::span<const Draw> draws) {
     std::array<std::array<int, HighestNumber + 1>, HighestNumber + 1> together{};
     for (const Draw& draw : draws)
@@ -27,6 +42,6 @@ PairFigures ComputePairFigures(std::span<const Draw> draws) {
         for (int b = a + 1; b <= HighestNumber; ++b)
             if (together[a][b] == largest)
                 figures.top.push_back({a, b, largest});
-    figures.pAny = std::min(1.0, PairsOfNumbers * ChanceAtLeast(trials, PairChance, largest));
+    figures.pAny = AnyPairChance(trials, largest);
     return figures;
 }

@@ -22,3 +22,7 @@ struct PairFigures {
 };
 
 PairFigures ComputePairFigures(std::span<const Draw> draws);
+
+// How often fair draws give a strongest pair whose pAny is below `level`, over that many draws: at most 595
+// P(Binomial(draws, 2/119) >= c), for the smallest count c whose pAny is below it.
+double StrongPairChance(int draws, double level);

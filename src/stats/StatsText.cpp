@@ -1,65 +1,11 @@
 #include "stats/StatsText.h"
 
+#include "stats/SummaryText.h"
+#include "stats/TextLayout.h"
+
 #include <algorithm>
-#include <cstdarg>
-#include <cstdio>
-#include <sstream>
 
 namespace {
-
-std::string Printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
-
-std::string Printf(const char* format, ...) {
-    va_list args, again;
-    va_start(args, format);
-    va_copy(again, args);
-    std::string text(static_cast<std::size_t>(std::vsnprintf(nullptr, 0, format, args)), '\0');
-    std::vsnprintf(text.data(), text.size() + 1, format, again);
-    va_end(again);
-    va_end(args);
-    return text;
-}
-
-// Fixed decimals while they show the value, else the exponent form: tiny probabilities matter most. A
-// probability too small for a double comes out as 0, which must not read as "impossible". At most 8
-// characters.
-std::string ProbabilityText(double p) {
-    if (p == 0)
-        return "<1e-300";
-    return p >= 0.0001 ? Printf("%.4f", p) : Printf("%.1e", p);
-}
-
-// Words filled into lines of at most StatsTextWidth.
-std::string Paragraph(const std::string& text) {
-    std::istringstream words(text);
-    std::string out, line, word;
-    while (words >> word) {
-        if (!line.empty() && line.size() + 1 + word.size() > StatsTextWidth) {
-            out += line + "\n";
-            line.clear();
-        }
-        line += (line.empty() ? "" : " ") + word;
-    }
-    return out + line + "\n";
-}
-
-// A row that ends in a list: the items follow `head`, separated by commas, and continue on lines indented
-// to the list's column when they do not fit.
-std::string RowWithList(const std::string& head, const std::vector<std::string>& items) {
-    if (items.empty())
-        return head + "none\n";
-    std::string out, line = head;
-    const std::string indent(head.size(), ' ');
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        std::string item = items[i] + (i + 1 < items.size() ? "," : "");
-        if (line.size() > head.size() && line.size() + 1 + item.size() > StatsTextWidth) {
-            out += line + "\n";
-            line = indent;
-        }
-        line += (line.size() > head.size() ? " " : "") + item;
-    }
-    return out + line + "\n";
-}
 
 std::string CountsSection(const StatsReport& report) {
     std::string out = "Counts\n";
@@ -150,6 +96,7 @@ std::string StatsText(const StatsReport& report, const std::string& historyName,
         Printf("%d draws, %s to %s.", report.draws, report.firstDate.c_str(), report.lastDate.c_str()));
     if (!historyNote.empty())
         out += Paragraph(historyNote);
+    out += "\n" + SummaryText(report);
     out += "\n" + CountsSection(report);
     out += "\n" + PairsSection(report);
     out += "\n" + TrendsSection(report);

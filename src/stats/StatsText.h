@@ -1,11 +1,9 @@
 #pragma once
 
 #include "stats/StatsReport.h"
+#include "stats/TextLayout.h"
 
 #include <string>
-
-// The widest line of the plain-text report.
-inline constexpr std::size_t StatsTextWidth = 100;
 
 // The report for a person at a terminal: a table per section, each with a sentence on what it means.
 // `historyName` says which history it is about, e.g. "the history file draws.csv"; `historyNote`, when not

@@ -4,6 +4,7 @@
 #include "app/ShellScript.h"
 #include "platform/window/MessageBox.h"
 #include "shell/TAnalyzerWindow.h"
+#include "shell/WindowStates.h"
 #include "support/ScriptSteps.h"
 
 #include <gtest/gtest.h>

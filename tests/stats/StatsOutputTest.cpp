@@ -40,7 +40,16 @@ TEST(StatsJson, ShapeAndKeyOrder) {
     StatsReport report = ComputeStatsReport(SkewedHistory(300));
     Json json = StatsJson(report);
 
-    EXPECT_EQ(Keys(json), (Keys_{"draws", "first_date", "last_date", "windows", "gaps"}));
+    EXPECT_EQ(Keys(json), (Keys_{"draws", "first_date", "last_date", "summary", "windows", "gaps"}));
+    EXPECT_EQ(Keys(json["summary"]), (Keys_{"tests", "findings", "findings_by_chance", "strong_p"}));
+    EXPECT_EQ(json["summary"]["tests"], 467);
+    ASSERT_EQ(json["summary"]["findings"].size(), report.summary.findings.size());
+    const Json& first = json["summary"]["findings"][0];
+    EXPECT_EQ(Keys(first), (Keys_{"kind", "draws", "numbers", "value", "p"}));
+    EXPECT_EQ(first["kind"], "count");
+    EXPECT_EQ(first["draws"], 208);
+    EXPECT_EQ(first["numbers"], Json::array({1}));
+    EXPECT_EQ(first["value"], 208.0);
     EXPECT_EQ(json["draws"], 300);
     EXPECT_EQ(json["first_date"], "1991-03-28");
     EXPECT_EQ(json["last_date"], report.lastDate);
