@@ -10,8 +10,8 @@
 #include "platform/window/MessageBox.h"
 #include "platform/window/WindowSystem.h"
 #include "program/ProgramWindows.h"
-#include "shell/MainWindowTitle.h"
 #include "shell/TAnalyzerApp.h"
+#include "shell/WindowTitle.h"
 
 #include <string>
 
@@ -74,9 +74,12 @@ int WebAnalyzer::Run() {
                                      platform::user_pictures_folder());
     presenter.set_fixed_time(m_options.timeOfDay);
     platform::WindowSystem system(presenter);
-    // The browser's lock keeps every other tab away for the whole run.
-    TAnalyzerApp app(system, historyFile, FaultReport::MessageBox, LockHolding::ForTheRun,
-                     m_options.simulateSeed);
+    // The browser's lock keeps every other tab away for the whole run; the history's own lock, held as the
+    // desktop holds it, puts its saves under the rules of a lock holder. One that cannot be taken is tried
+    // again by each save.
+    auto lock = HistoryLock::Take(historyFile);
+    TAnalyzerApp app(system, historyFile, FaultReport::MessageBox,
+                     lock ? LockHolding::ForTheRun : LockHolding::WhileWriting, m_options.simulateSeed);
     RegisterProgramWindows(app);
     presenter.on_page_command([&](const platform::PageCommand& command) {
         if (command.name == "export")

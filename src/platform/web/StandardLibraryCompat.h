@@ -23,8 +23,10 @@ namespace std {
 #if !defined(__cpp_lib_ranges)
 namespace ranges {
 
-template <class Range, class Value> auto find(Range&& range, const Value& value) {
-    return std::find(std::begin(range), std::end(range), value);
+template <class Range, class Value, class Projection = std::identity>
+auto find(Range&& range, const Value& value, Projection projection = {}) {
+    return std::find_if(std::begin(range), std::end(range),
+                        [&](const auto& element) { return std::invoke(projection, element) == value; });
 }
 template <class Range, class Predicate> auto find_if(Range&& range, Predicate predicate) {
     return std::find_if(std::begin(range), std::end(range), predicate);

@@ -26,7 +26,7 @@ export async function serveSite() {
   let output = '';
   for await (const chunk of server.stdout) {
     output += chunk;
-    const port = output.match(/port (\d+)/);
+    const port = output.match(/port (\d+) .*\n/); // the whole line, not a part of the number
     if (port)
       return {url: `http://127.0.0.1:${port[1]}/`, close: () => server.kill()};
   }
