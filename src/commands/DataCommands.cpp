@@ -15,17 +15,23 @@ int RunExport(const CommandLine& options) {
         ProgramMessage("nothing was exported");
         return 2;
     }
-    auto file = FileBehindLinks(options.csvFile);
-    if (!file) {
-        ProgramMessage(file.error().reason);
-        return 2;
+    const std::string text = FormatHistoryText(history.DrawArchive());
+    if (options.csvFile == "-") {
+        if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
+            ProgramMessage("cannot write the history to standard output");
+            return 2;
+        }
+        return 0;
     }
-    if (auto written = ReplaceFile(*file, FormatHistoryText(history.DrawArchive())); !written) {
+    auto written = WriteAsCopyWould(options.csvFile, text);
+    if (!written) {
         ProgramMessage(written.error().reason);
         return 2;
     }
-    std::printf("exported %d draws of %s to %s\n", history.DrawCount(), HistoryDescription(*source).c_str(),
-                options.csvFile.c_str());
+    // What goes into a device or a FIFO is the whole output: no line of its own follows it.
+    if (*written == WrittenInto::File)
+        std::printf("exported %d draws of %s to %s\n", history.DrawCount(),
+                    HistoryDescription(*source).c_str(), options.csvFile.c_str());
     return 0;
 }
 

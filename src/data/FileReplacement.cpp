@@ -58,6 +58,23 @@ base::Result<FileStatus> ReplaceableStatus(const fs::path& file, FileSystemCalls
     return status;
 }
 
+base::Failure Failed(const fs::path& file, const std::string& step, const base::Failure& why) {
+    return base::Failure{file.string() + ": " + step + ": " + why.reason};
+}
+
+// Writes all the bytes, however many calls that takes.
+base::Result<> WriteAll(FileSystemCalls& calls, int fd, std::string_view bytes, const fs::path& file) {
+    while (!bytes.empty()) {
+        auto written = calls.write(fd, bytes.data(), bytes.size());
+        if (!written)
+            return Failed(file, "cannot write", written.error());
+        if (*written == 0)
+            return base::Failure{file.string() + ": cannot write: nothing was written"};
+        bytes.remove_prefix(*written);
+    }
+    return {};
+}
+
 // A new file made for a replacement and not yet renamed into place; removed unless it is.
 class Temporary {
   public:
@@ -89,14 +106,8 @@ class Temporary {
             if (auto changed = m_calls.changeMode(m_fd, old.permissions); !changed)
                 return Failed(file, "cannot keep its permissions", changed.error());
         }
-        for (std::string_view rest = bytes; !rest.empty();) {
-            auto written = m_calls.write(m_fd, rest.data(), rest.size());
-            if (!written)
-                return Failed(file, "cannot write", written.error());
-            if (*written == 0)
-                return base::Failure{file.string() + ": cannot write: nothing was written"};
-            rest.remove_prefix(*written);
-        }
+        if (auto written = WriteAll(m_calls, m_fd, bytes, file); !written)
+            return written;
         if (auto synced = m_calls.syncFile(m_fd); !synced)
             return Failed(file, "cannot flush to disk", synced.error());
         auto closed = m_calls.close(m_fd);
@@ -128,10 +139,6 @@ class Temporary {
     }
 
   private:
-    static base::Failure Failed(const fs::path& file, const std::string& step, const base::Failure& why) {
-        return base::Failure{file.string() + ": " + step + ": " + why.reason};
-    }
-
     FileSystemCalls& m_calls;
     int m_fd = -1;
     fs::path m_path;
@@ -269,6 +276,41 @@ base::Result<> ReplaceFile(const fs::path& file, std::string_view bytes,
         return base::Failure{file.string() + ": cannot replace the file: " + renamed.error().reason};
     SyncFolder(FolderOf(file), calls);
     return {};
+}
+
+base::Result<WrittenInto> WriteAsCopyWould(const fs::path& path, std::string_view bytes,
+                                           FileSystemCalls& calls) {
+    auto status = calls.statusBehindLinks(path);
+    if (!status)
+        return Failed(path, "cannot be written", status.error());
+    switch (status->kind) {
+    case FileKind::Fifo:
+    case FileKind::Device: {
+        auto fd = calls.openToWrite(path);
+        if (!fd)
+            return Failed(path, "cannot be written", fd.error());
+        auto written = WriteAll(calls, *fd, bytes, path);
+        auto closed = calls.close(*fd);
+        if (!written)
+            return written.error();
+        if (!closed)
+            return Failed(path, "cannot write", closed.error());
+        return WrittenInto::Stream;
+    }
+    case FileKind::Folder:
+    case FileKind::Socket:
+        return base::Failure{path.string() + " is " + KindName(status->kind) + ", not a file to write"};
+    case FileKind::Missing:
+    case FileKind::Regular:
+    case FileKind::SymbolicLink:
+        break;
+    }
+    auto file = FileBehindLinks(path, calls);
+    if (!file)
+        return file.error();
+    if (auto replaced = ReplaceFile(*file, bytes, std::nullopt, calls); !replaced)
+        return replaced.error();
+    return WrittenInto::File;
 }
 
 bool IsTemporaryOf(std::string_view name, const fs::path& file) {

@@ -30,6 +30,15 @@ base::Result<> ReplaceFile(const std::filesystem::path& file, std::string_view b
                            const std::optional<std::filesystem::path>& backup = std::nullopt,
                            FileSystemCalls& calls = SystemFileCalls());
 
+// Where WriteAsCopyWould wrote: a plain file it made or replaced, or a device or a FIFO it wrote into.
+enum class WrittenInto { File, Stream };
+
+// Writes `bytes` to `path` as cp writes its copy there, but safely: a device or a FIFO (or a symbolic link
+// to one) is written into, a plain file (or a link to one) is replaced as ReplaceFile does it, never a
+// device by a file renamed over it; a folder or a socket is refused.
+base::Result<WrittenInto> WriteAsCopyWould(const std::filesystem::path& path, std::string_view bytes,
+                                           FileSystemCalls& calls = SystemFileCalls());
+
 // Whether a name in a folder is one of the temporary files that replacing `file` makes there.
 bool IsTemporaryOf(std::string_view name, const std::filesystem::path& file);
 

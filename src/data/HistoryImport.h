@@ -11,7 +11,8 @@ enum class ImportLocking { TakeLock, HeldForTheRun };
 struct ImportResult {
     bool imported = false;
     std::optional<std::string> fault; // the file's fault, "FILE:LINE: reason"
-    // What follows it: "imported N draws into FILE", or that nothing was imported and why.
+    // What follows it: "imported N draws into FILE, " and what that changed, that the file holds them
+    // already, or that nothing was imported and why.
     std::string message;
 };
 

@@ -50,7 +50,7 @@ base::Result<void, EntryNotSaved> SaveEnteredDraw(TAnalyzerApp& app, const Draw&
 void ReportEntryNotSaved(TAnalyzerApp& app, platform::Window& window, const EntryNotSaved& notSaved) {
     const std::string text = "The draw was not saved. " + notSaved.reason;
     if (notSaved.historyChanged && app.FaultReporting() == FaultReport::StandardError) {
-        std::fprintf(stderr, "%s\n", text.c_str());
+        std::fprintf(stderr, "pelk-analyzer: %s\n", text.c_str());
         app.System().post_input(platform::InputEvent::end_run(2));
         return;
     }
