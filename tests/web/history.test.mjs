@@ -127,12 +127,15 @@ test('a good file imported becomes the history, as --import makes it', async (t)
   fs.writeFileSync(path.join(cwd, 'longer.csv'), history);
   const desktop = analyzer(cwd, '--import', 'longer.csv');
   assert.equal(desktop.status, 0, desktop.stderr);
+  const desktopFile = path.join(cwd, 'draws.csv');
   assert.match(desktop.stdout, /^imported 619 draws into /);
 
   const chromium = await freshBrowser(t);
   const face = await openFace(t, chromium);
   await face.pickFile(path.join(cwd, 'longer.csv'));
-  assert.equal(await face.status(), 'imported 619 draws into /home/web_user/.local/share/pelk-analyzer/draws.csv');
+  // The desktop's words, of the history file in the browser.
+  assert.equal(await face.status(),
+               desktop.stdout.trimEnd().replace(desktopFile, '/home/web_user/.local/share/pelk-analyzer/draws.csv'));
   // The message box's OK, and the page starts again on the imported history.
   await face.page.keyboard.press('Enter');
   await face.page.waitForNavigation();

@@ -38,6 +38,12 @@ template <class Range1, class Range2, class Predicate = std::equal_to<>>
 bool equal(Range1&& first, Range2&& second, Predicate predicate = {}) {
     return std::equal(std::begin(first), std::end(first), std::begin(second), std::end(second), predicate);
 }
+template <class Range, class Compare = std::less<>, class Projection = std::identity>
+auto min_element(Range&& range, Compare compare = {}, Projection projection = {}) {
+    return std::min_element(std::begin(range), std::end(range), [&](const auto& a, const auto& b) {
+        return std::invoke(compare, std::invoke(projection, a), std::invoke(projection, b));
+    });
+}
 template <class Range> auto sort(Range&& range) {
     std::sort(std::begin(range), std::end(range));
     return std::end(range);

@@ -4,6 +4,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <iterator>
@@ -13,7 +14,7 @@ namespace platform {
 namespace {
 
 // The page's events, as page.js numbers them.
-enum PageEvent { MouseDown = 1, MouseUp, MouseMove, KeyDown, KeyUp, Command };
+enum PageEvent { Timeout, MouseDown, MouseUp, MouseMove, KeyDown, KeyUp, Command };
 
 // The browser's key codes of the keys the window system knows; letters and digits are their own codes.
 struct KeyCode {
@@ -72,18 +73,19 @@ EM_JS(void, page_set_icon, (const std::uint8_t* png, int size),
       { pelkPage.setIcon(HEAPU8.slice(png, png + size)); });
 EM_JS(void, page_download, (const char* name, const std::uint8_t* bytes, int size),
       { pelkPage.download(UTF8ToString(name), HEAPU8.slice(bytes, bytes + size)); });
-// Waits for the page's next event: its kind, with x, y, key code and repeat in fields, a command's name and
-// file in the two texts.
-EM_ASYNC_JS(int, page_next_event, (int* fields, char* name, int name_size, char* file, int file_size), {
-    const event = await pelkPage.nextEvent();
-    HEAP32[fields >> 2] = event.x || 0;
-    HEAP32[(fields >> 2) + 1] = event.y || 0;
-    HEAP32[(fields >> 2) + 2] = event.code || 0;
-    HEAP32[(fields >> 2) + 3] = event.repeat || 0;
-    stringToUTF8(event.name || "", name, name_size);
-    stringToUTF8(event.file || "", file, file_size);
-    return event.kind;
-});
+// Waits for the page's next event, or for that many milliseconds when not negative: its kind, with x, y, key
+// code and repeat in fields, a command's name and file in the two texts.
+EM_ASYNC_JS(int, page_next_event,
+            (int milliseconds, int* fields, char* name, int name_size, char* file, int file_size), {
+                const event = await pelkPage.nextEvent(milliseconds);
+                HEAP32[fields >> 2] = event.x || 0;
+                HEAP32[(fields >> 2) + 1] = event.y || 0;
+                HEAP32[(fields >> 2) + 2] = event.code || 0;
+                HEAP32[(fields >> 2) + 3] = event.repeat || 0;
+                stringToUTF8(event.name || "", name, name_size);
+                stringToUTF8(event.file || "", file, file_size);
+                return event.kind;
+            });
 
 WebPresenter::WebPresenter(std::string_view title, int zoom_limit, std::filesystem::path downloads)
     : m_downloads(std::move(downloads)) {
@@ -110,15 +112,20 @@ void WebPresenter::present(const Bitmap& screen) {
     page_show(m_shown.data(), screen.width(), screen.height());
 }
 
-InputEvent WebPresenter::wait_event() {
+InputEvent WebPresenter::wait_event_for(int milliseconds) {
+    const std::int64_t due = steady_milliseconds() + milliseconds;
     for (;;) {
         deliver_downloads();
         std::array<int, 4> fields{};
         std::array<char, name_size> name{};
         std::array<char, file_size> file{};
-        const int kind = page_next_event(fields.data(), name.data(), name_size, file.data(), file_size);
+        const int left =
+            milliseconds < 0 ? -1 : static_cast<int>(std::max<std::int64_t>(due - steady_milliseconds(), 0));
+        const int kind = page_next_event(left, fields.data(), name.data(), name_size, file.data(), file_size);
         const auto [x, y, code, repeat] = fields;
         switch (kind) {
+        case Timeout:
+            return InputEvent::timeout();
         case MouseDown:
             return InputEvent::mouse(InputEventType::MouseDown, x, y);
         case MouseUp:
@@ -142,6 +149,10 @@ InputEvent WebPresenter::wait_event() {
             break;
         }
     }
+}
+
+std::int64_t WebPresenter::steady_milliseconds() const {
+    return static_cast<std::int64_t>(emscripten_get_now());
 }
 
 void WebPresenter::set_icon(const Icon& icon) {

@@ -33,7 +33,10 @@ class WebPresenter : public Presenter {
     void on_page_command(CommandHandler handler) { m_commands = std::move(handler); }
 
     void present(const Bitmap& screen) override;
-    InputEvent wait_event() override;
+    InputEvent wait_event() override { return wait_event_for(-1); }
+    // A negative time waits for the next event however long it takes.
+    InputEvent wait_event_for(int milliseconds) override;
+    std::int64_t steady_milliseconds() const override;
     void minimize() override {}
     void raise() override {}
     void set_icon(const Icon& icon) override;

@@ -12,7 +12,7 @@ var pelkPage = (function () {
   const context = canvas.getContext('2d');
 
   // What the program reads from the queue; the numbers are WebPresenter.cpp's.
-  const MouseDown = 1, MouseUp = 2, MouseMove = 3, KeyDown = 4, KeyUp = 5, Command = 6;
+  const Timeout = 0, MouseDown = 1, MouseUp = 2, MouseMove = 3, KeyDown = 4, KeyUp = 5, Command = 6;
   // Picked files are read up to this size, more than any file the program takes.
   const largestPick = 64 * 1024 * 1024;
 
@@ -124,15 +124,25 @@ var pelkPage = (function () {
   return {
     figures: figures,
 
-    // The next event, once there is one.
-    nextEvent: async function () {
-      while (queue.length === 0) {
+    // The next event, once there is one, or a timeout after that many milliseconds when not negative.
+    nextEvent: async function (milliseconds) {
+      let timedOut = false;
+      const timer = milliseconds >= 0 ? setTimeout(() => {
+        timedOut = true;
+        if (wake) {
+          const resume = wake;
+          wake = null;
+          resume();
+        }
+      }, milliseconds) : null;
+      while (queue.length === 0 && !timedOut) {
         const waiters = settledWaiters;
         settledWaiters = [];
         waiters.forEach((resolve) => resolve());
         await new Promise((resolve) => { wake = resolve; });
       }
-      return queue.shift();
+      clearTimeout(timer);
+      return queue.length > 0 ? queue.shift() : {kind: Timeout};
     },
     // Resolves once the program has handled every event and shown its screen, and waits for the next.
     settled: function () {
