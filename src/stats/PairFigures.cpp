@@ -1,6 +1,6 @@
 #include "stats/PairFigures.h"
 
-#include "stats/ChanceRange.h"
+#include "stats/PairSimulation.h"
 #include "stats/PerNumber.h"
 
 #include <algorithm>
@@ -27,6 +27,7 @@ PairFigures ComputePairFigures(std::span<const Draw> draws) {
         for (int b = a + 1; b <= HighestNumber; ++b)
             if (together[a][b] == largest)
                 figures.top.push_back({a, b, largest});
-    figures.pAny = std::min(1.0, PairsOfNumbers * ChanceAtLeast(trials, PairChance, largest));
+    figures.pAny = SimulatedPairChance(trials, largest);
+    figures.pAnyRuns = PairSimulationRuns;
     return figures;
 }

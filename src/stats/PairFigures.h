@@ -18,7 +18,9 @@ struct PairCount {
 struct PairFigures {
     double expected = 0;        // draws x 2/119: the count of any one pair under fair draws
     std::vector<PairCount> top; // every pair with the largest count, ordered by a then b
-    double pAny = 0;            // min(1, 595 x P(Binomial(draws, 2/119) >= that count))
+    // The share of pAnyRuns simulated fair windows of as many draws in which some pair reaches that count.
+    double pAny = 0;
+    int pAnyRuns = 0;
 };
 
 PairFigures ComputePairFigures(std::span<const Draw> draws);

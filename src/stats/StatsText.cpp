@@ -1,64 +1,24 @@
 #include "stats/StatsText.h"
 
+#include "stats/ReportText.h"
+
 #include <algorithm>
-#include <cstdarg>
-#include <cstdio>
-#include <sstream>
 
 namespace {
 
-std::string Printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
-
-std::string Printf(const char* format, ...) {
-    va_list args, again;
-    va_start(args, format);
-    va_copy(again, args);
-    std::string text(static_cast<std::size_t>(std::vsnprintf(nullptr, 0, format, args)), '\0');
-    std::vsnprintf(text.data(), text.size() + 1, format, again);
-    va_end(again);
-    va_end(args);
-    return text;
+// 10000 as "10,000".
+std::string GroupedNumber(int n) {
+    std::string digits = std::to_string(n);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ",");
+    return digits;
 }
 
-// Fixed decimals while they show the value, else the exponent form: tiny probabilities matter most. A
-// probability too small for a double comes out as 0, which must not read as "impossible". At most 8
-// characters.
-std::string ProbabilityText(double p) {
-    if (p == 0)
-        return "<1e-300";
-    return p >= 0.0001 ? Printf("%.4f", p) : Printf("%.1e", p);
-}
-
-// Words filled into lines of at most StatsTextWidth.
-std::string Paragraph(const std::string& text) {
-    std::istringstream words(text);
-    std::string out, line, word;
-    while (words >> word) {
-        if (!line.empty() && line.size() + 1 + word.size() > StatsTextWidth) {
-            out += line + "\n";
-            line.clear();
-        }
-        line += (line.empty() ? "" : " ") + word;
-    }
-    return out + line + "\n";
-}
-
-// A row that ends in a list: the items follow `head`, separated by commas, and continue on lines indented
-// to the list's column when they do not fit.
-std::string RowWithList(const std::string& head, const std::vector<std::string>& items) {
-    if (items.empty())
-        return head + "none\n";
-    std::string out, line = head;
-    const std::string indent(head.size(), ' ');
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        std::string item = items[i] + (i + 1 < items.size() ? "," : "");
-        if (line.size() > head.size() && line.size() + 1 + item.size() > StatsTextWidth) {
-            out += line + "\n";
-            line = indent;
-        }
-        line += (line.size() > head.size() ? " " : "") + item;
-    }
-    return out + line + "\n";
+// A share of simulated runs: none of them is no proof of impossible, only of rarer than one run in all.
+std::string SimulatedShareText(const PairFigures& pairs) {
+    if (pairs.pAny == 0)
+        return Printf("<%.4f", 1.0 / pairs.pAnyRuns);
+    return Printf("%.4f", pairs.pAny);
 }
 
 std::string CountsSection(const StatsReport& report) {
@@ -84,13 +44,15 @@ std::string CountsSection(const StatsReport& report) {
 
 std::string PairsSection(const StatsReport& report) {
     std::string out = "Strongest pairs\n";
-    out += Paragraph("Each pair of numbers is in a draw with probability 2/119; p is the chance that fair "
-                     "draws give at least one of the 595 pairs a count as high as the strongest.");
+    out += Paragraph(Printf("Each pair of numbers is in a draw with probability 2/119; p is about the chance "
+                            "that fair draws give at least one of the 595 pairs a count as high as the "
+                            "strongest: the share of %s simulated windows of fair draws that do.",
+                            GroupedNumber(report.windows.front().pairs.pAnyRuns).c_str()));
     out += "Draws  Expected  Count         p  Pairs\n";
     for (const WindowFigures& window : report.windows) {
         const PairFigures& pairs = window.pairs;
         std::string head = Printf("%5d  %8.2f  %5d  %8s  ", window.draws, pairs.expected,
-                                  pairs.top.front().count, ProbabilityText(pairs.pAny).c_str());
+                                  pairs.top.front().count, SimulatedShareText(pairs).c_str());
         std::vector<std::string> top;
         for (const PairCount& pair : pairs.top)
             top.push_back(Printf("%d-%d", pair.a, pair.b));
@@ -131,9 +93,7 @@ std::string GapsSection(const StatsReport& report) {
         int n = numbers[i];
         out += Printf("%6d  %4d  %8s\n", n, gaps.current[n - 1], ProbabilityText(gaps.p[n - 1]).c_str());
     }
-    std::string longest;
-    for (std::size_t i = 0; i < gaps.longest.numbers.size(); ++i)
-        longest += (i ? ", " : "") + std::to_string(gaps.longest.numbers[i]);
+    std::string longest = NumberList(gaps.longest.numbers);
     out += Paragraph(Printf("The longest gap is %d draws (%s %s); at least one of the 35 numbers waits that "
                             "long with probability %s.",
                             gaps.longest.gap, gaps.longest.numbers.size() == 1 ? "number" : "numbers",

@@ -2,7 +2,10 @@
 
 // Probabilities worked out from first principles, to check the report's library-made figures against.
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <random>
 
 namespace chance_check {
 
@@ -42,6 +45,35 @@ inline double CorrelationTail(int draws, double bound) {
         return sum * h / 3;
     };
     return integral(bound, 1) / (2 * integral(0, 1));
+}
+
+// The share of `runs` windows of `draws` fair draws in which some pair of numbers is drawn together at least
+// `count` times, each draw five distinct numbers taken one by one from a generator of the test's own.
+inline double SimulatedPairShare(int draws, int count, int runs, unsigned seed) {
+    std::mt19937 generator(seed);
+    std::uniform_int_distribution<int> number(1, 35);
+    int reached = 0;
+    for (int run = 0; run < runs; ++run) {
+        std::array<std::array<int, 36>, 36> together{};
+        int largest = 0;
+        for (int d = 0; d < draws; ++d) {
+            std::array<int, 5> drawn{};
+            for (int k = 0; k < 5; ++k) {
+                bool repeated = true;
+                while (repeated) {
+                    drawn[k] = number(generator);
+                    repeated = false;
+                    for (int j = 0; j < k; ++j)
+                        repeated = repeated || drawn[j] == drawn[k];
+                }
+                for (int j = 0; j < k; ++j)
+                    largest = std::max(
+                        largest, ++together[std::min(drawn[j], drawn[k])][std::max(drawn[j], drawn[k])]);
+            }
+        }
+        reached += largest >= count;
+    }
+    return static_cast<double>(reached) / runs;
 }
 
 } // namespace chance_check

@@ -5,6 +5,7 @@
 #include "stats/SkewedHistory.h"
 #include "stats/StatsJson.h"
 #include "stats/StatsReport.h"
+#include "stats/ReportText.h"
 #include "stats/StatsText.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +63,8 @@ TEST(StatsJson, ShapeAndKeyOrder) {
         EXPECT_EQ(window["range95"].size(), 2u);
         EXPECT_TRUE(window["range95"][0].is_number_integer());
         EXPECT_TRUE(window["outside"].is_array());
-        EXPECT_EQ(Keys(window["pairs"]), (Keys_{"expected", "top", "p_any"}));
+        EXPECT_EQ(Keys(window["pairs"]), (Keys_{"expected", "top", "p_any", "p_any_runs"}));
+        EXPECT_EQ(window["pairs"]["p_any_runs"], 10000);
         Json top = Json::array();
         for (const PairCount& pair : report.windows[w].pairs.top)
             top.push_back(Json::array({pair.a, pair.b, pair.count}));
@@ -117,7 +119,7 @@ TEST(StatsText, FitsAHundredColumnsAndSaysWhatItMeans) {
     for (const StatsReport& report : {BuiltInReport(), ComputeStatsReport(SkewedHistory(300))}) {
         std::string text = StatsText(report, "the built-in history");
         for (const std::string& line : Lines(text))
-            EXPECT_LE(line.size(), StatsTextWidth) << line;
+            EXPECT_LE(line.size(), ReportTextWidth) << line;
         for (const char* heading :
              {"\nCounts\n", "\nStrongest pairs\n", "\nTrends\n", "\nLongest current gaps\n"})
             EXPECT_NE(text.find(heading), std::string::npos) << heading;
@@ -140,7 +142,7 @@ TEST(StatsText, FiguresOfTheBuiltInHistory) {
     EXPECT_TRUE(has("   13  1997-01-13      1.86        0-5       0.21       39.23    0.2469  none"));
     EXPECT_TRUE(has("  618  1991-03-28     88.29     72-106       1.56       33.62    0.4860  34 (69)"));
     // The strongest pair of the last 104 draws, and the trends beyond the bound in the last 208.
-    EXPECT_TRUE(has("  104      1.75      8    0.2333  6-30"));
+    EXPECT_TRUE(has("  104      1.75      8    0.2164  6-30"));
     EXPECT_TRUE(has("  208  0.1361  5 (+0.1909), 35 (+0.1514)"));
     // The longest gap.
     EXPECT_TRUE(has("     3    20    0.0458"));
