@@ -1,5 +1,6 @@
 #include "commands/CommandLine.h"
 
+#include "chance/TicketText.h"
 #include "data/HistorySource.h"
 
 #include <charconv>
@@ -68,8 +69,23 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
         }
         if (arg == "--headless") {
             headless = true;
-        } else if (arg == "--stats") {
-            options.mode = RunMode::Stats;
+        } else if (arg == "--stats" || arg == "--backtest") {
+            options.mode = arg == "--stats" ? RunMode::Stats : RunMode::Backtest;
+            ++faceCount;
+        } else if (arg == "--check") {
+            auto v = value();
+            if (!v)
+                return fail("--check needs five numbers, e.g. --check 3,7,12,25,31");
+            // "--check 3, 7, 12, 25, 31" reaches the program as five arguments.
+            std::string ticket(*v);
+            while (!ticket.empty() && ticket.back() == ',' && i + 1 < args.size() &&
+                   !args[i + 1].starts_with("--"))
+                ticket += args[++i];
+            TicketReading reading = ParseTicket(ticket);
+            if (!reading.error.empty())
+                return fail(reading.error);
+            options.mode = RunMode::Check;
+            options.ticket = reading.ticket;
             ++faceCount;
         } else if (arg == "--json") {
             options.json = true;
@@ -117,11 +133,12 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
         return fail("--script is only for --headless runs");
     }
     if (faceCount > 1)
-        return fail("choose one of --headless, --export, --import and --stats");
+        return fail("choose one of --headless, --export, --import, --stats, --check and --backtest");
     if (options.simulateSeed && options.mode == RunMode::Import)
         return fail("--import cannot be used with --simulate: simulated draws are never saved");
-    if (options.json && options.mode != RunMode::Stats)
-        return fail("--json is only for --stats");
+    if (options.json && options.mode != RunMode::Stats && options.mode != RunMode::Check &&
+        options.mode != RunMode::Backtest)
+        return fail("--json is only for --stats, --check and --backtest");
     return result;
 }
 
@@ -136,6 +153,11 @@ std::string UsageText() {
            "  --import FILE.csv         check FILE.csv and make it the draw history\n"
            "  --stats [--json]          report what chance alone would show in the history\n"
            "                            (as one JSON object with --json) and exit\n"
+           "  --check A,B,C,D,E [--json]\n"
+           "                            how the ticket A..E would have matched every draw,\n"
+           "                            against the odds, and exit\n"
+           "  --backtest [--json]       test six ways of picking numbers on every draw from what\n"
+           "                            came before it, against chance, and exit\n"
            "  --data FILE               the history file to use (default\n"
            "                            $XDG_DATA_HOME/pelk-analyzer/draws.csv)\n"
            "  --scale N                 zoom the window by N (default: the largest that fits)\n"

@@ -38,6 +38,20 @@ TEST(CommandLine, GoodCommandLines) {
     EXPECT_EQ(stats.options.mode, RunMode::Stats);
     EXPECT_TRUE(stats.options.json);
     EXPECT_FALSE(Parse({"--stats"}).options.json);
+
+    CommandLineResult check = Parse({"--check", "31,25, 12 ,7,3", "--json"});
+    ASSERT_EQ(check.error, "");
+    EXPECT_EQ(check.options.mode, RunMode::Check);
+    EXPECT_EQ(check.options.ticket, (Ticket{3, 7, 12, 25, 31}));
+    EXPECT_TRUE(check.options.json);
+    // Unquoted, "--check 3, 7, 12, 25, 31" is five arguments.
+    CommandLineResult spaced = Parse({"--check", "3,", "7,", "12,", "25,", "31", "--data", "d.csv"});
+    ASSERT_EQ(spaced.error, "");
+    EXPECT_EQ(spaced.options.ticket, (Ticket{3, 7, 12, 25, 31}));
+    EXPECT_EQ(spaced.options.dataFile, "d.csv");
+
+    EXPECT_EQ(Parse({"--backtest", "--simulate", "3"}).options.mode, RunMode::Backtest);
+    EXPECT_TRUE(Parse({"--backtest", "--json"}).options.json);
 }
 
 TEST(CommandLine, BadCommandLinesSayWhatIsWrong) {
@@ -56,10 +70,18 @@ TEST(CommandLine, BadCommandLinesSayWhatIsWrong) {
         {{"--headless"}, "--headless needs --script FILE (or - for standard input)"},
         {{"--script", "s.txt"}, "--script is only for --headless runs"},
         {{"--export", "a.csv", "--import", "b.csv"},
-         "choose one of --headless, --export, --import and --stats"},
-        {{"--stats", "--export", "a.csv"}, "choose one of --headless, --export, --import and --stats"},
-        {{"--json"}, "--json is only for --stats"},
-        {{"--export", "a.csv", "--json"}, "--json is only for --stats"},
+         "choose one of --headless, --export, --import, --stats, --check and --backtest"},
+        {{"--stats", "--export", "a.csv"},
+         "choose one of --headless, --export, --import, --stats, --check and --backtest"},
+        {{"--backtest", "--check", "1,2,3,4,5"},
+         "choose one of --headless, --export, --import, --stats, --check and --backtest"},
+        {{"--json"}, "--json is only for --stats, --check and --backtest"},
+        {{"--export", "a.csv", "--json"}, "--json is only for --stats, --check and --backtest"},
+        {{"--check"}, "--check needs five numbers, e.g. --check 3,7,12,25,31"},
+        {{"--check", "36,1,2,3,4"}, "36 is not a number from 1 to 35"},
+        {{"--check", "7,7,1,2,3"}, "7 appears twice"},
+        {{"--check", "1,2,3,4"}, "five numbers wanted, 4 given"},
+        {{"--check", "1,", "2,", "3,", "4", "5"}, "five numbers wanted, 4 given"},
         {{"--simulate", "4294967296"},
          "--simulate needs a whole number from 0 to 4294967295, not '4294967296'"},
         {{"--simulate", "-1"}, "--simulate needs a whole number from 0 to 4294967295, not '-1'"},

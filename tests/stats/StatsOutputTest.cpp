@@ -2,15 +2,16 @@
 
 #include "data/DrawHistory.h"
 #include "data/HistoryFile.h"
+#include "stats/ReportText.h"
 #include "stats/SkewedHistory.h"
 #include "stats/StatsJson.h"
 #include "stats/StatsReport.h"
-#include "stats/ReportText.h"
 #include "stats/StatsText.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "support/CapturedRun.h"
 #include "support/ChildProcess.h"
 #include "support/FileText.h"
 #include "support/TempFolder.h"
@@ -150,23 +151,12 @@ TEST(StatsText, FiguresOfTheBuiltInHistory) {
 
 class StatsCommand : public ::testing::Test {
   protected:
-    struct Run {
-        int status = -1;
-        std::string out;
-        std::string err;
-    };
+    using Run = test_support::CapturedRun;
 
     // The program with these arguments, its standard output going to `out` (a file of the test's own by
     // default).
-    Run RunAnalyzer(const std::string& arguments, std::filesystem::path out = {}) {
-        bool ownOut = out.empty();
-        if (ownOut)
-            out = m_folder / "out";
-        test_support::ProcessRun run = test_support::run_shell(
-            std::string(PELK_ANALYZER) + " " + arguments + " >" + test_support::shell_quoted(out) + " 2>" +
-            test_support::shell_quoted(m_folder / "err"));
-        return {run.status, ownOut ? test_support::read_file(out) : "",
-                test_support::read_file(m_folder / "err")};
+    Run RunAnalyzer(const std::string& arguments, const std::filesystem::path& out = {}) {
+        return test_support::run_captured(std::string(PELK_ANALYZER) + " " + arguments, m_folder.path(), out);
     }
     std::string Data(const std::string& name) const {
         return "--data " + test_support::shell_quoted(m_folder / name);
