@@ -1,19 +1,19 @@
 // pelk-analyzer: picks the face or the command the command line asks for.
 
-#include "Version.h"
 #include "commands/BacktestCommand.h"
 #include "commands/CheckCommand.h"
 #include "commands/CommandLine.h"
 #include "commands/DataCommands.h"
 #include "commands/FaceCommands.h"
 #include "commands/StatsCommand.h"
+#include "program/ProgramMessage.h"
 
 #include <cstdio>
 
 int main(int argc, char** argv) {
     CommandLineResult parsed = ParseCommandLine(argc, argv);
     if (!parsed.error.empty()) {
-        std::fprintf(stderr, "pelk-analyzer: %s\n", parsed.error.c_str());
+        ProgramMessage(parsed.error);
         return 2;
     }
     const CommandLine& options = parsed.options;
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     case RunMode::Backtest:
         return RunBacktest(options);
     case RunMode::Version:
-        std::printf("pelk-analyzer %s\n", ProgramVersion);
+        std::fputs(VersionText().c_str(), stdout);
         return 0;
     case RunMode::Help:
         std::fputs(UsageText().c_str(), stdout);

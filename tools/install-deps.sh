@@ -3,7 +3,7 @@
 # missing; sudo when not root.
 set -euo pipefail
 
-packages=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libsdl2-dev libpng-dev
+packages=(cmake make g++ pkg-config dpkg-dev libgtest-dev libgmock-dev libbenchmark-dev libsdl2-dev libpng-dev
           libboost-math-dev nlohmann-json3-dev
           libx11-dev xvfb xdotool x11-apps x11-utils
           desktop-file-utils appstream groff-base python3

@@ -1,6 +1,7 @@
 #include "analyses/CountChart.h"
 
 #include "shell/DrawingPrimitives.h"
+#include "shell/NumberAxis.h"
 #include "shell/NumberText.h"
 #include "shell/PaletteColors.h"
 
@@ -31,15 +32,7 @@ CountChartScale DrawCountChart(platform::Canvas& canvas, const NumberCountTable&
                                const CountChartStyle& style) {
     canvas.set_background_color(LightGrey);
     FillBox(canvas, 1, 1, 637, 439, 3, Red);
-    DrawLine(canvas, 38, 357, 630, 357, LineStyle::Solid, 3, DarkGreen);
-
-    for (int n = 1; n <= 35; ++n) {
-        std::string label = NumberText(n, 2);
-        canvas.set_text_color(n == chosenNumber ? Yellow : style.numberLabelColor);
-        canvas.text_out(16 * n + 45, 363, label.substr(0, 1), 1);
-        canvas.text_out(16 * n + 45, 376, label.substr(1, 1), 1);
-    }
-    DrawLine(canvas, 40, 5, 40, 356, LineStyle::Solid, 3, DarkGreen);
+    DrawNumberAxis(canvas, style.numberLabelColor, chosenNumber);
 
     CountChartScale chart = ComputeCountChartScale(counts, chosenNumber, style.scaleSpan);
     canvas.set_text_color(style.scaleTextColor);

@@ -38,23 +38,17 @@ constexpr int ColumnWidth = 16;
 } // namespace
 
 TConjunctionWindow::TConjunctionWindow(TAnalyzerApp& app, TAnalyzerWindow& parent)
-    : TAnalyzerWindow(app, parent, "Conjunction Analyzer", ws_Conjunction, "menu3", DrawsToTestButtons) {
-    Selections().DrawsToTest = 1;
-}
+    : TAnalyzerWindow(app, parent, "Conjunction Analyzer", ws_Conjunction, "menu3", DrawsToTestButtons) {}
 
 void TConjunctionWindow::on_left_button_down(int x, int y) {
-    if (x >= PickLeft && x <= PickRight && y >= PickTop && y <= PickBottom) {
-        m_pendingPick = x;
-        RepaintChartArea();
-    } else {
-        m_pendingPick.reset();
-    }
+    if (x < PickLeft || x > PickRight || y < PickTop || y > PickBottom)
+        return;
+    Selections().TestedNumber = static_cast<std::int16_t>((x - PickLeft) / ColumnWidth + 1);
+    RepaintChartArea();
 }
 
 void TConjunctionWindow::on_paint(platform::Canvas& canvas) {
-    SharedSelections& selections = Selections();
-    if (m_pendingPick)
-        selections.TestedNumber = static_cast<std::int16_t>((*m_pendingPick - PickLeft) / ColumnWidth + 1);
+    const SharedSelections& selections = Selections();
     const int chosen = selections.TestedNumber;
 
     ConjunctionCounts conjunction = ComputeConjunctionCounts(History(), chosen, selections.DrawsToTest);

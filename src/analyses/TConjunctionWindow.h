@@ -2,8 +2,6 @@
 
 #include "shell/TAnalyzerWindow.h"
 
-#include <optional>
-
 // How often each other number was drawn together with the tested number in the last 208, 104, 52, 26 or
 // 13 draws. A left click on a number's label or bar column makes it the tested number.
 class TConjunctionWindow : public TAnalyzerWindow {
@@ -13,8 +11,4 @@ class TConjunctionWindow : public TAnalyzerWindow {
   protected:
     void on_paint(platform::Canvas& canvas) override;
     void on_left_button_down(int x, int y) override;
-
-  private:
-    // The x of the last click on a column, applied to TestedNumber by every paint until a click elsewhere.
-    std::optional<int> m_pendingPick;
 };

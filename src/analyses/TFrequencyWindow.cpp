@@ -29,9 +29,7 @@ const CountChartStyle FrequencyChartStyle = {
 } // namespace
 
 TFrequencyWindow::TFrequencyWindow(TAnalyzerApp& app, TAnalyzerWindow& parent)
-    : TAnalyzerWindow(app, parent, "Frequency Analyzer", ws_Frequency, "menu1", DrawsToTestButtons) {
-    Selections().DrawsToTest = 1;
-}
+    : TAnalyzerWindow(app, parent, "Frequency Analyzer", ws_Frequency, "menu1", DrawsToTestButtons) {}
 
 void TFrequencyWindow::on_paint(platform::Canvas& canvas) {
     NumberCountTable& counts = History().NumberCounts();

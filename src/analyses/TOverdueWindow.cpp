@@ -3,6 +3,7 @@
 #include "analyses/OverdueRatings.h"
 #include "shell/CommandNumbers.h"
 #include "shell/DrawingPrimitives.h"
+#include "shell/NumberAxis.h"
 #include "shell/NumberText.h"
 #include "shell/PaletteColors.h"
 #include "shell/SharedSelections.h"
@@ -20,23 +21,12 @@ constexpr int RatingStep = 33; // pixels between the labels 0 to 10 of the ratin
 } // namespace
 
 TOverdueWindow::TOverdueWindow(TAnalyzerApp& app, TAnalyzerWindow& parent)
-    : TAnalyzerWindow(app, parent, "'OVERDUE' Chart", ws_Overdue, "menu4", OverdueButtons) {
-    Selections().DrawsToTest = 1;
-}
+    : TAnalyzerWindow(app, parent, "'OVERDUE' Chart", ws_Overdue, "menu4", OverdueButtons) {}
 
 void TOverdueWindow::on_paint(platform::Canvas& canvas) {
     canvas.set_background_color(LightGrey);
     FillBox(canvas, 1, 1, 637, 439, 3, Red);
-    DrawLine(canvas, 38, 357, 630, 357, LineStyle::Solid, 3, DarkGreen);
-
-    // Two characters a number, the tens digit (or a blank) above the units digit.
-    canvas.set_text_color(Yellow);
-    for (int n = 1; n <= 35; ++n) {
-        std::string label = NumberText(n, 2);
-        canvas.text_out(16 * n + 45, 363, label.substr(0, 1), 1);
-        canvas.text_out(16 * n + 45, 376, label.substr(1, 1), 1);
-    }
-    DrawLine(canvas, 40, 5, 40, 356, LineStyle::Solid, 3, DarkGreen);
+    DrawNumberAxis(canvas, Yellow);
 
     OverdueChart chart = ComputeOverdueRatings(History());
 

@@ -28,13 +28,27 @@ constexpr int MarkTop(int number) {
     return 9 * number + 28;
 }
 
+// The marks of the grid and the indicated number above it: what a new indicated number changes.
+constexpr platform::Rect GridArea{5, 8, 634, 352};
+
+// Every mark is drawn, so that the marks of the number indicated before turn purple.
+void DrawMarks(platform::Canvas& canvas, const DrawHistory& history, int indicated) {
+    canvas.set_background_color(LightGrey);
+    canvas.set_text_color(Yellow);
+    canvas.text_out(604, 10, NumberText(indicated, 2) + " ");
+    for (int k = 1; k <= RingSize; ++k) {
+        for (int position = 1; position <= NumbersPerDraw; ++position) {
+            const int n = history.RecentNumber(k, position);
+            FillBox(canvas, ColumnX(k), MarkTop(n), ColumnX(k) + 1, MarkTop(n) + 6, 1,
+                    n == indicated ? Yellow : Purple);
+        }
+    }
+}
+
 } // namespace
 
 TPatternsWindow::TPatternsWindow(TAnalyzerApp& app, TAnalyzerWindow& parent)
-    : TAnalyzerWindow(app, parent, "Patterns", ws_Patterns, "menu6", PatternsButtons) {
-    Selections().LastClickY = -1;
-    Selections().DrawsToTest = 1;
-}
+    : TAnalyzerWindow(app, parent, "Patterns", ws_Patterns, "menu6", PatternsButtons) {}
 
 void TPatternsWindow::on_paint(platform::Canvas& canvas) {
     canvas.set_background_color(LightGrey);
@@ -48,34 +62,17 @@ void TPatternsWindow::on_paint(platform::Canvas& canvas) {
     canvas.text_out(260, 370, "Past 208 Draws");
     canvas.set_text_color(DarkRed);
     canvas.text_out(480, 10, "Indicated Number:");
-    RedrawPatterns();
+    DrawMarks(canvas, History(), Selections().TestedNumber);
 }
 
-// The click waits in LastClickY for the redraw to apply it; a click outside the grid's bands is left there
-// unapplied, so no later repaint takes it up either.
-void TPatternsWindow::on_left_button_down(int x, int y) {
-    Selections().LastClickX = static_cast<std::int16_t>(x);
-    Selections().LastClickY = static_cast<std::int16_t>(y);
-    if (y >= FirstBandY && y <= LastBandY)
-        SendInternalCommand(cm_RedrawPatterns);
+// A click on a row's band indicates its number; a click outside the bands changes nothing.
+void TPatternsWindow::on_left_button_down(int, int y) {
+    if (y < FirstBandY || y > LastBandY)
+        return;
+    Selections().TestedNumber = static_cast<std::int16_t>((y - FirstBandY) / BandHeight + 1);
+    SendInternalCommand(cm_RedrawPatterns);
 }
 
 void TPatternsWindow::RedrawPatterns() {
-    platform::Canvas drawing = canvas();
-    drawing.set_background_color(LightGrey);
-    SharedSelections& s = Selections();
-    if (s.LastClickY >= FirstBandY && s.LastClickY <= LastBandY) {
-        s.TestedNumber = static_cast<std::int16_t>((s.LastClickY - FirstBandY) / BandHeight + 1);
-        s.LastClickY = -1;
-    }
-    drawing.set_text_color(Yellow);
-    drawing.text_out(604, 10, NumberText(s.TestedNumber, 2) + " ");
-    // Every mark is drawn again, so the marks of the number indicated before turn purple.
-    for (int k = 1; k <= RingSize; ++k) {
-        for (int position = 1; position <= NumbersPerDraw; ++position) {
-            const int n = History().RecentNumber(k, position);
-            FillBox(drawing, ColumnX(k), MarkTop(n), ColumnX(k) + 1, MarkTop(n) + 6, 1,
-                    n == s.TestedNumber ? Yellow : Purple);
-        }
-    }
+    invalidate(GridArea, platform::Erase::No);
 }

@@ -4,7 +4,7 @@
 
 // The last 208 draws as a grid, one column per draw and one row per number, with a mark wherever a draw
 // holds the number. The marks of the indicated number, TestedNumber, are yellow; a click on a row makes its
-// number the indicated one and redraws the marks at once.
+// number the indicated one and redraws the marks.
 class TPatternsWindow : public TAnalyzerWindow {
   public:
     TPatternsWindow(TAnalyzerApp& app, TAnalyzerWindow& parent);

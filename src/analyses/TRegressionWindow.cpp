@@ -39,9 +39,7 @@ constexpr int DrawX(int k) {
 } // namespace
 
 TRegressionWindow::TRegressionWindow(TAnalyzerApp& app, TAnalyzerWindow& parent)
-    : TAnalyzerWindow(app, parent, "Regression Analyzer", ws_Regression, "menu2", RegressionButtons) {
-    Selections().DrawsToTest = 1;
-}
+    : TAnalyzerWindow(app, parent, "Regression Analyzer", ws_Regression, "menu2", RegressionButtons) {}
 
 void TRegressionWindow::on_paint(platform::Canvas& canvas) {
     const int tested = Selections().TestedNumber;

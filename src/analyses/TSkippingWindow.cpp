@@ -29,12 +29,41 @@ constexpr std::array<const char*, 7> SpanCaptions = {
     "  Draws since March 28, 1991",
 };
 
+// The counts, the tested number and the span: what a new number or span changes.
+constexpr platform::Rect TableArea{145, 5, 636, 358};
+
+// Each count is written over a cleared cell and each caption covers the longest one before it, so that the
+// table draws over an older one in place.
+void DrawCounts(platform::Canvas& canvas, const DrawHistory& history, const SharedSelections& s) {
+    canvas.set_background_color(LightGrey);
+    const SkipCounts counts = ComputeSkipCounts(history, s.TestedNumber, SkipSpan(history, s.DrawsToTest));
+
+    canvas.set_text_color(Yellow);
+    canvas.text_out(610, 7, NumberText(s.TestedNumber, 2) + "  ");
+
+    canvas.set_text_color(Purple);
+    for (int r = 0; r <= 9; ++r) {
+        for (int u = 0; u <= 9; ++u) {
+            const int x = 147 + 40 * u;
+            FillBox(canvas, x, 73 + 30 * r, 172 + 40 * u, 83 + 30 * r, 1, LightGrey);
+            if (const int count = counts[10 * r + u]; count > 0)
+                canvas.text_out(x, 70 + 30 * r, NumberText(count, 3));
+        }
+    }
+
+    canvas.set_text_color(Blue);
+    canvas.text_out(200, 7, "          ");
+    canvas.text_out(240, 7, SpanCaptions[s.DrawsToTest]);
+    if (s.DrawsToTest == SinceFirstDraw) {
+        canvas.set_text_color(Yellow);
+        canvas.text_out(200, 7, std::to_string(history.DrawCount()));
+    }
+}
+
 } // namespace
 
 TSkippingWindow::TSkippingWindow(TAnalyzerApp& app, TAnalyzerWindow& parent)
-    : TAnalyzerWindow(app, parent, "Skipping Habit Table", ws_Skipping, "menu9", SkippingButtons) {
-    Selections().DrawsToTest = 1;
-}
+    : TAnalyzerWindow(app, parent, "Skipping Habit Table", ws_Skipping, "menu9", SkippingButtons) {}
 
 void TSkippingWindow::on_paint(platform::Canvas& canvas) {
     canvas.set_background_color(LightGrey);
@@ -55,34 +84,9 @@ void TSkippingWindow::on_paint(platform::Canvas& canvas) {
     DrawLine(canvas, 539, 35, 539, 363, LineStyle::Solid, 5, Red);
     canvas.set_text_color(DarkBlue);
     canvas.text_out(500, 7, "Tested Number:");
-    RedrawSkipping();
+    DrawCounts(canvas, History(), Selections());
 }
 
 void TSkippingWindow::RedrawSkipping() {
-    platform::Canvas drawing = canvas();
-    drawing.set_background_color(LightGrey);
-    const SharedSelections& s = Selections();
-    const SkipCounts counts =
-        ComputeSkipCounts(History(), s.TestedNumber, SkipSpan(History(), s.DrawsToTest));
-
-    drawing.set_text_color(Yellow);
-    drawing.text_out(610, 7, NumberText(s.TestedNumber, 2) + "  ");
-
-    drawing.set_text_color(Purple);
-    for (int r = 0; r <= 9; ++r) {
-        for (int u = 0; u <= 9; ++u) {
-            const int x = 147 + 40 * u;
-            FillBox(drawing, x, 73 + 30 * r, 172 + 40 * u, 83 + 30 * r, 1, LightGrey);
-            if (const int count = counts[10 * r + u]; count > 0)
-                drawing.text_out(x, 70 + 30 * r, NumberText(count, 3));
-        }
-    }
-
-    drawing.set_text_color(Blue);
-    drawing.text_out(200, 7, "          ");
-    drawing.text_out(240, 7, SpanCaptions[s.DrawsToTest]);
-    if (s.DrawsToTest == SinceFirstDraw) {
-        drawing.set_text_color(Yellow);
-        drawing.text_out(200, 7, std::to_string(History().DrawCount()));
-    }
+    invalidate(TableArea, platform::Erase::No);
 }

@@ -1,6 +1,6 @@
 #include "chance/BacktestReport.h"
 
-#include "stats/ReportText.h"
+#include "stats/TextLayout.h"
 
 #include <nlohmann/json.hpp>
 
@@ -28,7 +28,9 @@ std::string ThresholdSentence(const Backtest& backtest) {
         backtest.threshold);
 }
 
-std::string BacktestText(const Backtest& backtest, const std::string& historyName) {
+std::string BacktestText(const Backtest& backtest, const std::string& historyName,
+                         const std::string& historyNote) {
+    const std::string note = historyNote.empty() ? "" : Paragraph(historyNote);
     const std::string simulate = Paragraph("pelk-analyzer --backtest --simulate SEED shows the same test on "
                                            "draws that chance alone made.");
     if (backtest.tested == 0)
@@ -37,22 +39,23 @@ std::string BacktestText(const Backtest& backtest, const std::string& historyNam
                    ": there is no draw to test yet. Each picker picks from the 208 draws before a draw, "
                    "so the test starts with the 209th draw, on " +
                    backtest.firstDate + ".") +
-               "\n" + simulate;
+               note + "\n" + simulate;
     std::string out = Paragraph(Printf("Picks against chance in %s: before each of its %d draws from %s on, "
                                        "each picker picked five numbers from the draws before it alone.",
                                        historyName.c_str(), backtest.tested, backtest.firstDate.c_str()));
+    out += note;
     out += "\n" + PickerTable(backtest);
-    out += "\n" +
-           Paragraph(Printf("Chance alone gives a ticket 5/7 = %.4f matches per draw; a picker's mean falls "
-                            "in the 95%% range 19 times in 20, and p is the chance that fair draws give "
-                            "it at least as many matches in all.",
-                            backtest.expectedMean));
+    out +=
+        "\n" + Paragraph(Printf("Chance alone gives a ticket 5/7 = %.4f matches per draw; a picker's mean "
+                                "falls in the 95%% range 19 times in 20, and p is the chance that fair draws "
+                                "give it at least as many matches in all.",
+                                backtest.expectedMean));
     out += Paragraph(ThresholdSentence(backtest));
     out += "\n" + simulate;
     return out;
 }
 
-std::string BacktestJson(const Backtest& backtest) {
+nlohmann::ordered_json BacktestJson(const Backtest& backtest) {
     using Json = nlohmann::ordered_json;
     Json pickers = Json::array();
     for (const PickerResult& result : backtest.pickers) {
@@ -71,5 +74,5 @@ std::string BacktestJson(const Backtest& backtest) {
     json["range95"] = {backtest.range95.lo, backtest.range95.hi};
     json["threshold"] = backtest.threshold;
     json["pickers"] = pickers;
-    return json.dump() + "\n";
+    return json;
 }

@@ -1,6 +1,6 @@
 #include "chance/CheckReport.h"
 
-#include "stats/ReportText.h"
+#include "stats/TextLayout.h"
 
 #include <nlohmann/json.hpp>
 
@@ -35,9 +35,12 @@ std::string LatestThreePlus(const TicketCheck& check) {
 
 } // namespace
 
-std::string CheckText(const TicketCheck& check, const std::string& historyName) {
+std::string CheckText(const TicketCheck& check, const std::string& historyName,
+                      const std::string& historyNote) {
     std::string out = Paragraph("How the ticket " + TicketText(check.ticket) + " would have matched the " +
                                 std::to_string(check.draws) + " draws of " + historyName + ".");
+    if (!historyNote.empty())
+        out += Paragraph(historyNote);
     out += "\n" + MatchTable(check);
     out += "\n" + LatestThreePlus(check);
     out +=
@@ -46,7 +49,7 @@ std::string CheckText(const TicketCheck& check, const std::string& historyName) 
     return out;
 }
 
-std::string CheckJson(const TicketCheck& check) {
+nlohmann::ordered_json CheckJson(const TicketCheck& check) {
     using Json = nlohmann::ordered_json;
     Json range95 = Json::array();
     for (CountRange range : check.range95)
@@ -62,5 +65,5 @@ std::string CheckJson(const TicketCheck& check) {
     json["range95"] = range95;
     json["one_in"] = check.oneIn;
     json["three_plus"] = threePlus;
-    return json.dump() + "\n";
+    return json;
 }

@@ -1,9 +1,11 @@
 #include "commands/CommandLine.h"
 
-#include "chance/TicketText.h"
+#include "Version.h"
 #include "data/HistorySource.h"
+#include "platform/UserFolders.h"
 
 #include <charconv>
+#include <getopt.h>
 #include <string_view>
 #include <vector>
 
@@ -39,106 +41,198 @@ std::optional<platform::TimeOfDay> ParseTimeOfDay(std::string_view text) {
     return platform::TimeOfDay{*hours, *minutes, *seconds, *centiseconds};
 }
 
+// One option of the command line. An option that `runs` something chooses what the program does; the others
+// only shape it, and are ignored where they do not apply.
+struct OptionRule {
+    const char* name;  // the long name, after "--"
+    char shortName;    // 0: none
+    const char* value; // what the option's value must be, as in "--scale needs a whole number"; null: none
+    std::optional<RunMode> runs;
+    // Takes the option's value into the command line; false when it is not one the option takes.
+    bool (*take)(CommandLine& options, std::string_view value);
+};
+
+bool TakeNothing(CommandLine&, std::string_view) {
+    return true;
+}
+
+bool TakeCsvFile(CommandLine& options, std::string_view value) {
+    options.csvFile = value;
+    return true;
+}
+
+template <typename Field, typename Parsed> bool Assign(Field& field, const std::optional<Parsed>& parsed) {
+    if (parsed)
+        field = *parsed;
+    return parsed.has_value();
+}
+
+const OptionRule OptionRules[] = {
+    {"help", 'h', nullptr, RunMode::Help, TakeNothing},
+    {"version", 'V', nullptr, RunMode::Version, TakeNothing},
+    {"headless", 0, nullptr, RunMode::Headless, TakeNothing},
+    {"export", 0, "a file", RunMode::Export, TakeCsvFile},
+    {"import", 0, "a file", RunMode::Import, TakeCsvFile},
+    {"stats", 0, nullptr, RunMode::Stats, TakeNothing},
+    {"check", 0, "five numbers", RunMode::Check,
+     [](CommandLine& options, std::string_view value) {
+         return Assign(options.ticket, std::optional(value));
+     }},
+    {"backtest", 0, nullptr, RunMode::Backtest, TakeNothing},
+    {"script", 0, "a file", std::nullopt,
+     [](CommandLine& options, std::string_view value) {
+         return Assign(options.script, std::optional(value));
+     }},
+    {"json", 0, nullptr, std::nullopt,
+     [](CommandLine& options, std::string_view) { return options.json = true; }},
+    {"data", 0, "a file", std::nullopt,
+     [](CommandLine& options, std::string_view value) {
+         return Assign(options.dataFile, std::optional(value));
+     }},
+    {"scale", 0, "a whole number from 1 to 16", std::nullopt,
+     [](CommandLine& options, std::string_view value) {
+         return Assign(options.scale, ParseInteger(value, 1, 16));
+     }},
+    {"time-of-day", 0, "HH:MM:SS.CC", std::nullopt,
+     [](CommandLine& options, std::string_view value) {
+         return Assign(options.timeOfDay, ParseTimeOfDay(value));
+     }},
+    {"simulate", 0, "a whole number from 0 to 4294967295", std::nullopt,
+     [](CommandLine& options, std::string_view value) {
+         return Assign(options.simulateSeed, ParseSeed(value));
+     }},
+};
+
+// getopt_long tells an option by its place in OptionRules, above every character a short option can be.
+constexpr int FirstRuleCode = 256;
+
+const OptionRule* RuleOfCode(int code) {
+    if (code >= FirstRuleCode && code < FirstRuleCode + static_cast<int>(std::size(OptionRules)))
+        return &OptionRules[code - FirstRuleCode];
+    for (const OptionRule& rule : OptionRules)
+        if (rule.shortName && rule.shortName == code)
+            return &rule;
+    return nullptr;
+}
+
+std::string Spelled(const OptionRule& rule) {
+    return std::string("--") + rule.name;
+}
+
+// Only one of these may be on a command line; help and version end the reading wherever they stand.
+bool RunsSomethingElse(const OptionRule& rule) {
+    return rule.runs && *rule.runs != RunMode::Help && *rule.runs != RunMode::Version;
+}
+
+std::string ChooseOneError() {
+    std::vector<std::string> names;
+    for (const OptionRule& rule : OptionRules)
+        if (RunsSomethingElse(rule))
+            names.push_back(Spelled(rule));
+    std::string text = "choose one of ";
+    for (std::size_t i = 0; i < names.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+    return text;
+}
+
+// An option getopt_long did not take: unknown, or the start of several options' names.
+std::string UnknownOptionError(std::string_view argument) {
+    if (argument.starts_with("--")) {
+        std::string_view start = argument.substr(2, argument.find('=') - 2);
+        std::string matches;
+        int count = 0;
+        for (const OptionRule& rule : OptionRules)
+            if (std::string_view(rule.name).starts_with(start)) {
+                matches += (count++ ? ", " : "") + Spelled(rule);
+            }
+        if (count > 1)
+            return "option '" + std::string(argument) + "' is ambiguous: " + matches;
+    }
+    return "unknown option '" + std::string(argument) + "' (try --help)";
+}
+
+std::string MisusedOptionError(const OptionRule& rule) {
+    return Spelled(rule) + (rule.value ? " needs a value" : " takes no value");
+}
+
+// "--check 3, 7, 12, 25, 31" reaches the program as five arguments: they are made one ticket again.
+std::vector<std::string> TicketJoined(std::vector<std::string> words) {
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const bool joined = words[i].starts_with("--check=");
+        if (words[i] != "--check" && !joined)
+            continue;
+        const std::size_t ticket = joined ? i : i + 1;
+        while (ticket + 1 < words.size() && words[ticket].ends_with(',') &&
+               !words[ticket + 1].starts_with("-")) {
+            words[ticket] += words[ticket + 1];
+            words.erase(words.begin() + static_cast<std::ptrdiff_t>(ticket) + 1);
+        }
+    }
+    return words;
+}
+
 } // namespace
 
 CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     CommandLineResult result;
     CommandLine& options = result.options;
-    std::vector<std::string_view> args(argv + 1, argv + argc);
-    bool headless = false;
-    bool haveScript = false;
-    int faceCount = 0;
     auto fail = [&](std::string error) {
         result.error = std::move(error);
         return result;
     };
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string_view arg = args[i];
-        auto value = [&]() -> std::optional<std::string_view> {
-            if (i + 1 >= args.size())
-                return std::nullopt;
-            return args[++i];
-        };
-        if (arg == "--help") {
-            options.mode = RunMode::Help;
+
+    std::vector<option> longOptions;
+    std::string shortOptions = "+:"; // no reordering of the arguments; ':' for a missing value
+    for (const OptionRule& rule : OptionRules) {
+        longOptions.push_back({rule.name, rule.value ? required_argument : no_argument, nullptr,
+                               FirstRuleCode + static_cast<int>(&rule - OptionRules)});
+        if (rule.shortName)
+            shortOptions += rule.shortName;
+    }
+    longOptions.push_back({nullptr, 0, nullptr, 0});
+    // getopt_long takes the arguments as writable strings.
+    std::vector<std::string> words = TicketJoined({argv, argv + argc});
+    const int wordCount = static_cast<int>(words.size());
+    std::vector<char*> args;
+    for (std::string& word : words)
+        args.push_back(word.data());
+    args.push_back(nullptr);
+
+    // getopt_long keeps its place in globals: 0 starts it afresh, and its own messages are not wanted.
+    optind = 0;
+    opterr = 0;
+    int runCount = 0;
+    for (;;) {
+        int code = getopt_long(wordCount, args.data(), shortOptions.c_str(), longOptions.data(), nullptr);
+        if (code == -1)
+            break;
+        const OptionRule* rule = RuleOfCode(code == '?' || code == ':' ? optopt : code);
+        if (code == '?' && !rule)
+            return fail(UnknownOptionError(optopt ? std::string("-") + char(optopt) : words[optind - 1]));
+        if (code == '?' || code == ':')
+            return fail(MisusedOptionError(*rule));
+        std::string_view value = optarg ? optarg : "";
+        if (rule->value && value.empty())
+            return fail(MisusedOptionError(*rule));
+        if (rule->runs == RunMode::Help || rule->runs == RunMode::Version) {
+            options.mode = *rule->runs;
             return result;
         }
-        if (arg == "--version") {
-            options.mode = RunMode::Version;
-            return result;
+        if (rule->runs) {
+            options.mode = *rule->runs;
+            ++runCount;
         }
-        if (arg == "--headless") {
-            headless = true;
-        } else if (arg == "--stats" || arg == "--backtest") {
-            options.mode = arg == "--stats" ? RunMode::Stats : RunMode::Backtest;
-            ++faceCount;
-        } else if (arg == "--check") {
-            auto v = value();
-            if (!v)
-                return fail("--check needs five numbers, e.g. --check 3,7,12,25,31");
-            // "--check 3, 7, 12, 25, 31" reaches the program as five arguments.
-            std::string ticket(*v);
-            while (!ticket.empty() && ticket.back() == ',' && i + 1 < args.size() &&
-                   !args[i + 1].starts_with("--"))
-                ticket += args[++i];
-            TicketReading reading = ParseTicket(ticket);
-            if (!reading.error.empty())
-                return fail(reading.error);
-            options.mode = RunMode::Check;
-            options.ticket = reading.ticket;
-            ++faceCount;
-        } else if (arg == "--json") {
-            options.json = true;
-        } else if (arg == "--script" || arg == "--data" || arg == "--export" || arg == "--import" ||
-                   arg == "--scale" || arg == "--time-of-day" || arg == "--simulate") {
-            auto v = value();
-            if (!v || v->empty())
-                return fail(std::string(arg) + " needs a value");
-            if (arg == "--script") {
-                options.script = std::string(*v);
-                haveScript = true;
-            } else if (arg == "--data") {
-                options.dataFile = std::string(*v);
-            } else if (arg == "--export" || arg == "--import") {
-                options.mode = arg == "--export" ? RunMode::Export : RunMode::Import;
-                options.csvFile = std::string(*v);
-                ++faceCount;
-            } else if (arg == "--scale") {
-                auto scale = ParseInteger(*v, 1, 16);
-                if (!scale)
-                    return fail("--scale needs a whole number from 1 to 16, not '" + std::string(*v) + "'");
-                options.scale = *scale;
-            } else if (arg == "--simulate") {
-                auto seed = ParseSeed(*v);
-                if (!seed)
-                    return fail("--simulate needs a whole number from 0 to 4294967295, not '" +
-                                std::string(*v) + "'");
-                options.simulateSeed = seed;
-            } else {
-                auto time = ParseTimeOfDay(*v);
-                if (!time)
-                    return fail("--time-of-day needs HH:MM:SS.CC, not '" + std::string(*v) + "'");
-                options.timeOfDay = time;
-            }
-        } else {
-            return fail("unknown option '" + std::string(arg) + "' (try --help)");
-        }
+        if (!rule->take(options, value))
+            return fail(Spelled(*rule) + " needs " + rule->value + ", not '" + std::string(value) + "'");
     }
-    if (headless) {
-        if (!haveScript)
-            return fail("--headless needs --script FILE (or - for standard input)");
-        options.mode = RunMode::Headless;
-        ++faceCount;
-    } else if (haveScript) {
-        return fail("--script is only for --headless runs");
-    }
-    if (faceCount > 1)
-        return fail("choose one of --headless, --export, --import, --stats, --check and --backtest");
+    if (optind < wordCount)
+        return fail("unexpected argument '" + words[optind] + "' (try --help)");
+    if (runCount > 1)
+        return fail(ChooseOneError());
+    if (options.mode == RunMode::Headless && options.script.empty())
+        return fail("--headless needs --script FILE (or - for standard input)");
     if (options.simulateSeed && options.mode == RunMode::Import)
         return fail("--import cannot be used with --simulate: simulated draws are never saved");
-    if (options.json && options.mode != RunMode::Stats && options.mode != RunMode::Check &&
-        options.mode != RunMode::Backtest)
-        return fail("--json is only for --stats, --check and --backtest");
     return result;
 }
 
@@ -156,18 +250,35 @@ std::string UsageText() {
            "  --check A,B,C,D,E [--json]\n"
            "                            how the ticket A..E would have matched every draw,\n"
            "                            against the odds, and exit\n"
-           "  --backtest [--json]       test six ways of picking numbers on every draw from what\n"
-           "                            came before it, against chance, and exit\n"
+           "  --backtest [--json]       test six ways of picking numbers on every draw, each\n"
+           "                            from the draws before it, against chance, and exit\n"
            "  --data FILE               the history file to use (default\n"
            "                            $XDG_DATA_HOME/pelk-analyzer/draws.csv)\n"
            "  --scale N                 zoom the window by N (default: the largest that fits)\n"
            "  --time-of-day HH:MM:SS.CC fix the clock that seeds the random generator\n"
            "  --simulate SEED           run on fair simulated draws of the same dates instead of\n"
            "                            the history (SEED 0..4294967295); nothing is saved\n"
-           "  --help                    show this text and exit\n"
-           "  --version                 show the version and exit\n";
+           "  -h, --help                show this text and exit\n"
+           "  -V, --version             show the version and the licence and exit\n"
+           "\n"
+           "A value may also follow its option after '=', as in --scale=2. Options that do not\n"
+           "apply to what runs are ignored.\n"
+           "\n"
+           "Without a history file the built-in history is used: 618 draws up to 24 February 1997,\n"
+           "reconstructed to agree with the original program's figures, not the real results.\n"
+           "To use the real draws, write them in the history file's format (see --export) and\n"
+           "run pelk-analyzer --import FILE.csv.\n";
+}
+
+std::string VersionText() {
+    return std::string("pelk-analyzer ") + ProgramVersion +
+           "\n"
+           "Copyright (C) 2026 The pelk-analyzer developers.\n"
+           "License MIT: you may use, copy, change and share it; the LICENSE file that comes with it\n"
+           "has the terms. Its font, derived from Liberation Sans Bold, is under the SIL Open Font\n"
+           "License 1.1. There is NO WARRANTY, to the extent permitted by law.\n";
 }
 
 std::filesystem::path HistoryFileOf(const CommandLine& options) {
-    return options.dataFile ? *options.dataFile : DefaultHistoryFile();
+    return options.dataFile ? *options.dataFile : DefaultHistoryFile(platform::user_data_folder());
 }

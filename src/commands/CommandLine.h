@@ -1,6 +1,5 @@
 #pragma once
 
-#include "chance/Ticket.h"
 #include "platform/present/TimeOfDay.h"
 
 #include <cstdint>
@@ -15,7 +14,7 @@ struct CommandLine {
     std::optional<std::filesystem::path> dataFile; // --data
     std::filesystem::path script;                  // --script, "-" for standard input
     std::filesystem::path csvFile;                 // --export / --import
-    Ticket ticket{};                               // --check
+    std::string ticket;                            // --check, as given
     bool json = false;                             // --json, with a report
     int scale = 0;                                 // 0: the largest that fits the display
     std::optional<platform::TimeOfDay> timeOfDay;
@@ -32,4 +31,6 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv);
 // The history file of the run: --data, or the default one.
 std::filesystem::path HistoryFileOf(const CommandLine& options);
 
+// What --help and --version print.
 std::string UsageText();
+std::string VersionText();

@@ -3,8 +3,10 @@
 #include "platform/script/HeadlessFace.h"
 #include "program/DesktopAnalyzer.h"
 #include "program/HeadlessAnalyzer.h"
+#include "program/ProgramMessage.h"
 
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 
@@ -17,7 +19,7 @@ int RunHeadless(const CommandLine& options) {
     std::ifstream file;
     std::istream* script = platform::open_script(options.script, file);
     if (!script) {
-        std::fprintf(stderr, "pelk-analyzer: cannot read the script %s\n", options.script.c_str());
+        ProgramMessage("cannot read the script " + options.script.string() + ": " + std::strerror(errno));
         return 2;
     }
     HeadlessAnalyzer run(*script, std::cout, std::cerr,

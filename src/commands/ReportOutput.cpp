@@ -1,23 +1,32 @@
 #include "commands/ReportOutput.h"
 
+#include "program/ProgramMessage.h"
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
-HistorySource LoadReportHistory(const CommandLine& options, DrawHistory& history) {
-    HistorySource source = LoadStartHistory(history, HistoryFileOf(options), options.simulateSeed);
-    if (source.fault)
-        std::fprintf(stderr, "%s\nreporting on the built-in history instead\n", source.fault->c_str());
-    return source;
+nlohmann::ordered_json SourceJson(const HistorySource& source) {
+    using Json = nlohmann::ordered_json;
+    Json json;
+    json["kind"] = source.simulated ? "simulated" : source.fromFile ? "file" : "builtin";
+    json["file"] = source.fromFile && !source.simulated ? Json(source.file.string()) : Json(nullptr);
+    json["seed"] = source.simulated ? Json(*source.simulated) : Json(nullptr);
+    return json;
 }
 
-std::string HistoryName(const HistorySource& source) {
-    if (source.simulated)
-        return "fair simulated draws (seed " + std::to_string(*source.simulated) + ")";
-    return source.fromFile ? "the history file" : "the built-in history";
+std::string JsonReport(const HistorySource& source, const nlohmann::ordered_json& figures) {
+    nlohmann::ordered_json json;
+    json["source"] = SourceJson(source);
+    for (const auto& [key, value] : figures.items())
+        json[key] = value;
+    // A file name need not be UTF-8; its stray bytes become U+FFFD rather than failing the report.
+    return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }
 
-int PrintReport(const std::string& text) {
+int WriteReport(const std::string& text) {
     if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
-        std::fprintf(stderr, "pelk-analyzer: cannot write the report to standard output\n");
+        ProgramMessage(std::string("cannot write the report to standard output: ") + std::strerror(errno));
         return 2;
     }
     return 0;

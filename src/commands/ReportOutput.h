@@ -1,18 +1,18 @@
 #pragma once
 
-#include "commands/CommandLine.h"
 #include "data/HistorySource.h"
+
+#include <nlohmann/json.hpp>
 
 #include <string>
 
-// What the report commands share: the history they report on, its name in the text, and the printing.
+// Where the draws of a report come from, for its JSON: {"kind": "builtin" | "file" | "simulated", "file":
+// the history file or null, "seed": the seed of the simulated draws or null}.
+nlohmann::ordered_json SourceJson(const HistorySource& source);
 
-// Loads the history of the run as the command line says; a bad history file is named on standard error.
-HistorySource LoadReportHistory(const CommandLine& options, DrawHistory& history);
+// A report as one line of JSON: "source" first, then the report's own keys in their order.
+std::string JsonReport(const HistorySource& source, const nlohmann::ordered_json& figures);
 
-// "the built-in history", "the history file" or "fair simulated draws (seed 7)".
-std::string HistoryName(const HistorySource& source);
-
-// Prints the report on standard output and returns the exit status: a report that did not reach its reader
-// (a full disk, a closed pipe) is no success.
-int PrintReport(const std::string& text);
+// Writes a report to standard output; the exit status: 2, with the reason on standard error, when it did not
+// reach its reader (a full disk, a closed pipe), which is no success.
+int WriteReport(const std::string& text);

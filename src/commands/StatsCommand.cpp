@@ -1,5 +1,6 @@
 #include "commands/StatsCommand.h"
 
+#include "commands/ReportHistory.h"
 #include "commands/ReportOutput.h"
 #include "stats/StatsJson.h"
 #include "stats/StatsReport.h"
@@ -7,7 +8,10 @@
 
 int RunStats(const CommandLine& options) {
     DrawHistory history;
-    HistorySource source = LoadReportHistory(options, history);
+    std::optional<HistorySource> source = LoadReportHistory(history, options);
+    if (!source)
+        return 2;
     StatsReport report = ComputeStatsReport(history.DrawArchive());
-    return PrintReport(options.json ? StatsJson(report) : StatsText(report, HistoryName(source)));
+    return WriteReport(options.json ? JsonReport(*source, StatsJson(report))
+                                    : StatsText(report, HistoryDescription(*source), HistoryNote(*source)));
 }

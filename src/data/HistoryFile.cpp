@@ -7,10 +7,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <memory>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -122,22 +119,24 @@ HistoryReadResult ReadHistoryFile(const std::filesystem::path& path) {
         return fault("larger than any valid history (more than " + std::to_string(MaximumHistoryFileBytes) +
                      " bytes)");
     };
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    FileSystemCalls& calls = SystemFileCalls();
+    int fd = calls.openToRead(path);
     if (fd < 0)
         return fault("cannot be read: " + LastError());
     struct Closer {
+        FileSystemCalls& calls;
         int fd;
-        ~Closer() { close(fd); }
-    } closer{fd};
-    struct stat info {};
-    if (fstat(fd, &info) != 0)
+        ~Closer() { calls.close(fd); }
+    } closer{calls, fd};
+    FileStatus info;
+    if (calls.status(fd, info) != 0)
         return fault("cannot be read: " + LastError());
-    if (S_ISDIR(info.st_mode))
+    if (info.folder)
         return fault("is a folder, not a history file");
-    const bool regular = S_ISREG(info.st_mode);
-    if (regular && static_cast<std::uintmax_t>(info.st_size) > MaximumHistoryFileBytes)
+    const bool regular = info.regular;
+    if (regular && info.size > MaximumHistoryFileBytes)
         return tooLarge();
-    HistoryTextReader reader(path.string(), regular ? static_cast<std::size_t>(info.st_size) : 0);
+    HistoryTextReader reader(path.string(), regular ? static_cast<std::size_t>(info.size) : 0);
     // Files of the kernel and pipes tell no size, so the read goes on to their end or past the limit, also
     // after a fault in their text. The buffer grows only for a line longer than itself.
     std::size_t capacity = 32 * 1024;
@@ -150,7 +149,7 @@ HistoryReadResult ReadHistoryFile(const std::filesystem::path& path) {
             buffer = std::move(larger);
             capacity *= 2;
         }
-        ssize_t n = read(fd, buffer.get() + kept, capacity - kept);
+        ssize_t n = calls.read(fd, buffer.get() + kept, capacity - kept);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -177,15 +176,15 @@ std::string FormatHistoryText(std::span<const Draw> archive) {
 std::optional<std::string> WriteHistoryFile(const std::filesystem::path& path, std::span<const Draw> archive,
                                             FileSystemCalls& calls) {
     std::filesystem::path folder = FolderOf(path);
-    std::string temporary = (folder / (TemporaryPrefixOf(path) + std::string(TemporarySuffix))).string();
-    int fd = calls.makeTemporary(temporary.data());
+    std::filesystem::path temporary = folder / (TemporaryPrefixOf(path) + std::string(TemporarySuffix));
+    int fd = calls.makeTemporary(temporary);
     if (fd < 0)
         return path.string() + ": cannot write in " + folder.string() + ": " + LastError();
     auto fail = [&](const char* step) {
         std::string reason = path.string() + ": " + step + ": " + LastError();
         if (fd >= 0)
             calls.close(fd);
-        calls.unlink(temporary.c_str());
+        calls.unlink(temporary);
         return reason;
     };
     // One write of the whole text: on ext4 each write that extends a file costs the flush that follows
@@ -201,10 +200,10 @@ std::optional<std::string> WriteHistoryFile(const std::filesystem::path& path, s
     fd = -1;
     if (closed != 0)
         return fail("cannot write");
-    if (calls.rename(temporary.c_str(), path.c_str()) != 0)
+    if (calls.rename(temporary, path) != 0)
         return fail("cannot replace the file");
     // The file is in place already: a folder that cannot be flushed only leaves the rename to the system.
-    int dir = calls.openFolder(folder.c_str());
+    int dir = calls.openFolder(folder);
     if (dir >= 0) {
         calls.syncFolder(dir);
         calls.close(dir);

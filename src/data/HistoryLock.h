@@ -3,7 +3,8 @@
 #include <filesystem>
 
 // An exclusive lock on FILE.lock beside a history file, held for the life of the object. The lock is the
-// kernel's (flock), so a copy that crashed holds nothing and never blocks the next start.
+// system's (FileSystemCalls::openLocked), so a copy that crashed holds nothing and never blocks the next
+// start.
 class HistoryLock {
   public:
     explicit HistoryLock(const std::filesystem::path& historyFile);

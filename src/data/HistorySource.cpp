@@ -3,18 +3,8 @@
 #include "data/HistoryFile.h"
 #include "data/SimulatedDraws.h"
 
-#include <cstdlib>
-
-std::filesystem::path DefaultHistoryFile() {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    std::filesystem::path base;
-    if (dataHome && *dataHome) {
-        base = dataHome;
-    } else {
-        const char* home = std::getenv("HOME");
-        base = std::filesystem::path(home && *home ? home : ".") / ".local" / "share";
-    }
-    return base / "pelk-analyzer" / "draws.csv";
+std::filesystem::path DefaultHistoryFile(const std::filesystem::path& userDataFolder) {
+    return userDataFolder / "pelk-analyzer" / "draws.csv";
 }
 
 namespace {

@@ -15,8 +15,9 @@ struct HistorySource {
     std::optional<std::uint32_t> simulated; // the seed of the fair draws that stand in for the history
 };
 
-// $XDG_DATA_HOME/pelk-analyzer/draws.csv, or ~/.local/share/pelk-analyzer/draws.csv.
-std::filesystem::path DefaultHistoryFile();
+// pelk-analyzer/draws.csv in the user's data folder ($XDG_DATA_HOME or ~/.local/share on Linux, %APPDATA%
+// on Windows).
+std::filesystem::path DefaultHistoryFile(const std::filesystem::path& userDataFolder);
 
 // Loads the history file into `history` when it exists and is sound, the built-in history otherwise. With a
 // seed, the draws are then replaced by as many simulated fair draws, on the same dates.

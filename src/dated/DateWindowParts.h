@@ -16,6 +16,9 @@ struct DatePrompt {
     int x;
 };
 
+// Everything PaintCalendar draws, which is all the date windows redraw when the selection moves.
+inline constexpr platform::Rect CalendarArea{20, 20, 631, 300};
+
 // The panels, the calendar grid with its weekday headings, and the boxes of the five numbers.
 void DrawDateFrame(platform::Canvas& canvas, const DatePrompt& prompt);
 

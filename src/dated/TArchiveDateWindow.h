@@ -1,13 +1,9 @@
 #pragma once
 
-#include "shell/TAnalyzerWindow.h"
+#include "dated/TDateWindow.h"
 
 // Picks on a calendar the first draw of the trend graph; opens on the first draw of all.
-class TArchiveDateWindow : public TAnalyzerWindow {
+class TArchiveDateWindow : public TDateWindow {
   public:
     TArchiveDateWindow(TAnalyzerApp& app, TAnalyzerWindow& parent);
-
-  protected:
-    void on_paint(platform::Canvas& canvas) override;
-    void RedrawCalendar() override;
 };

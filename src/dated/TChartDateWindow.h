@@ -1,13 +1,9 @@
 #pragma once
 
-#include "shell/TAnalyzerWindow.h"
+#include "dated/TDateWindow.h"
 
 // Picks on a calendar the last draw the frequency chart counts; opens on the last stored draw.
-class TChartDateWindow : public TAnalyzerWindow {
+class TChartDateWindow : public TDateWindow {
   public:
     TChartDateWindow(TAnalyzerApp& app, TAnalyzerWindow& parent);
-
-  protected:
-    void on_paint(platform::Canvas& canvas) override;
-    void RedrawCalendar() override;
 };

@@ -11,6 +11,7 @@
 #include "shell/SharedSelections.h"
 #include "shell/TAnalyzerApp.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -19,9 +20,6 @@ constexpr std::array<ButtonPlace, 2> EntryButtons = {{
     {id_SaveData, "Save New Data and Exit", 353, 140, 279, 80},
     {id_ExitView, "Exit without Saving", 353, 356, 279, 80},
 }};
-
-// A click position outside the grid: the redraw of a paint applies no click.
-constexpr int NoClickX = 1000;
 
 int GridColumn(int number) {
     return (number - 1) / 7;
@@ -42,20 +40,37 @@ std::string SlotText(int value) {
     return " " + NumberText(value, 2) + " ";
 }
 
+// The slots, the frames of the picking cells and the validity message: what a toggle changes.
+constexpr platform::Rect SelectionArea{50, 75, 300, 411};
+
+// The numbers not selected get a light-grey frame, which wipes the red one of a number deselected since
+// the last paint.
+void DrawSelection(platform::Canvas& canvas, const EntrySlots& slots) {
+    canvas.set_background_color(LightGrey);
+    canvas.set_text_color(Blue);
+    for (int i = 1; i <= NumbersPerDraw; ++i)
+        canvas.text_out(6 + 52 * i, 77, SlotText(slots[i - 1]));
+    for (int number = LowestNumber; number <= HighestNumber; ++number)
+        DrawSelectionFrame(canvas, number, std::ranges::find(slots, number) != slots.end() ? Red : LightGrey);
+
+    if (IsEntryComplete(slots)) {
+        canvas.set_text_color(Blue);
+        canvas.text_out(54, 114, "    Data is VALID and CAN be Saved   ");
+    } else {
+        canvas.set_text_color(Red);
+        canvas.text_out(57, 114, "Data is INVALID and CAN'T be Saved");
+    }
+}
+
 } // namespace
 
 TDataEntryWindow::TDataEntryWindow(TAnalyzerApp& app, TAnalyzerWindow& parent)
     : TAnalyzerWindow(app, parent, "Enter New Data", ws_DataEntry, "menu_3", EntryButtons),
-      EntryNumbers(History().RecentDraw(Selections().SelectedRecent).numbers),
-      EntryInvalid(!IsEntryComplete(EntryNumbers)) {
-    Selections().LastClickX = 0;
-    Selections().LastClickY = 0;
-}
+      EntryNumbers(History().RecentDraw(Selections().SelectedRecent).numbers) {}
 
 void TDataEntryWindow::on_paint(platform::Canvas& canvas) {
     DrawFrame(canvas, 1, 1, 636, 438, 3, Red);
     FillBox(canvas, 355, 244, 630, 332, 5, Red);
-    Selections().LastClickX = NoClickX;
 
     canvas.set_background_color(LightGrey);
     canvas.set_text_color(DarkBlue);
@@ -77,40 +92,20 @@ void TDataEntryWindow::on_paint(platform::Canvas& canvas) {
         canvas.text_out(85 + x, 151 + y, NumberText(number, 2));
     }
 
-    ToggleEntryNumber();
+    DrawSelection(canvas, EntryNumbers);
 }
 
 void TDataEntryWindow::ToggleEntryNumber() {
-    platform::Canvas own = canvas();
-    own.set_background_color(LightGrey);
-
-    const SharedSelections& s = Selections();
-    int number = EntryGridNumber(s.LastClickX, s.LastClickY);
-    if (number != 0 && ToggleEntry(EntryNumbers, number) == EntryToggle::Deselected)
-        DrawSelectionFrame(own, number, LightGrey);
-
-    own.set_text_color(Blue);
-    for (int i = 1; i <= NumbersPerDraw; ++i)
-        own.text_out(6 + 52 * i, 77, SlotText(EntryNumbers[i - 1]));
-    for (int slot : EntryNumbers)
-        if (slot != 0)
-            DrawSelectionFrame(own, slot, Red);
-
-    EntryInvalid = !IsEntryComplete(EntryNumbers);
-    if (EntryInvalid) {
-        own.set_text_color(Red);
-        own.text_out(57, 114, "Data is INVALID and CAN'T be Saved");
-    } else {
-        own.set_text_color(Blue);
-        own.text_out(54, 114, "    Data is VALID and CAN be Saved   ");
-    }
+    invalidate(SelectionArea, platform::Erase::No);
 }
 
 void TDataEntryWindow::on_left_button_down(int x, int y) {
-    SharedSelections& s = Selections();
-    s.LastClickX = static_cast<std::int16_t>(x);
-    s.LastClickY = static_cast<std::int16_t>(y);
     if (InEntryClickArea(x, y))
+        ToggleNumber(EntryGridNumber(x, y));
+}
+
+void TDataEntryWindow::ToggleNumber(int number) {
+    if (number != 0 && ToggleEntry(EntryNumbers, number) != EntryToggle::Unchanged)
         SendInternalCommand(cm_ToggleEntryNumber);
 }
 
@@ -124,7 +119,7 @@ bool TDataEntryWindow::on_button(int id) {
 // A save that is refused or fails leaves the window open with the numbers as entered, so that nothing the
 // user entered is lost by it.
 void TDataEntryWindow::SaveData() {
-    if (EntryInvalid)
+    if (!IsEntryComplete(EntryNumbers))
         return;
     if (auto reason = SaveEnteredDraw(App(), Draw{EntryNumbers})) {
         platform::message_box(App().System(), this, "The draw was not saved. " + *reason, "Save New Data");

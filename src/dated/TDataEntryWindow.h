@@ -16,13 +16,13 @@ class TDataEntryWindow : public TAnalyzerWindow {
     void on_paint(platform::Canvas& canvas) override;
     bool on_button(int id) override;
     void on_left_button_down(int x, int y) override;
-    // Applies the click in LastClickX and LastClickY, then redraws the slots, the selection frames and the
-    // validity message at once.
+    // Redraws the slots, the selection frames and the validity message.
     void ToggleEntryNumber() override;
 
   private:
+    // Selects or deselects a number 1..35, 0 for none, and redraws what the toggle changed.
+    void ToggleNumber(int number);
     void SaveData();
 
     EntrySlots EntryNumbers;
-    bool EntryInvalid;
 };

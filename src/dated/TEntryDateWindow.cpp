@@ -1,7 +1,6 @@
 #include "dated/TEntryDateWindow.h"
 
 #include "data/DrawHistory.h"
-#include "dated/DateWindowParts.h"
 #include "shell/CommandNumbers.h"
 #include "shell/SharedSelections.h"
 
@@ -22,21 +21,13 @@ constexpr std::array<ButtonPlace, 7> EntryDateButtons = {{
 } // namespace
 
 TEntryDateWindow::TEntryDateWindow(TAnalyzerApp& app, TAnalyzerWindow& parent)
-    : TAnalyzerWindow(app, parent, "Enter New or Change Old Data - Select Date", ws_EntryDate, "menu7",
-                      EntryDateButtons) {
+    : TDateWindow(app, parent, "Enter New or Change Old Data - Select Date", ws_EntryDate, "menu7",
+                  EntryDateButtons, {"Please use Calendar to Select the Date", 350}) {
     SharedSelections& s = Selections();
     s.SelectedDraw = static_cast<std::int16_t>(History().DrawCount() - 1);
     s.SelectedRecent = RingSize;
 }
 
-void TEntryDateWindow::on_paint(platform::Canvas& canvas) {
-    DrawDateFrame(canvas, {"Please use Calendar to Select the Date", 350});
-    RedrawCalendar();
-}
-
-// The numbers come from the recent draws, where the next draw, not yet entered, has five zeros.
-void TEntryDateWindow::RedrawCalendar() {
-    platform::Canvas drawing = canvas();
-    const SharedSelections& s = Selections();
-    PaintCalendar(drawing, s.SelectedDraw, History().RecentDraw(s.SelectedRecent));
+const Draw& TEntryDateWindow::SelectedNumbers() const {
+    return History().RecentDraw(Selections().SelectedRecent);
 }

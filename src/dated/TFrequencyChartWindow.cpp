@@ -6,6 +6,7 @@
 #include "shell/ChanceBandPicture.h"
 #include "shell/CommandNumbers.h"
 #include "shell/DrawingPrimitives.h"
+#include "shell/NumberAxis.h"
 #include "shell/NumberText.h"
 #include "shell/PaletteColors.h"
 #include "shell/SharedSelections.h"
@@ -19,13 +20,7 @@ namespace {
 constexpr std::array<ButtonPlace, 1> FrequencyChartButtons = {{{id_ExitView, "Exit", 403, 396, 230, 40}}};
 
 void DrawAxes(platform::Canvas& canvas, int selectedDraw) {
-    DrawLine(canvas, 38, 357, 630, 357, LineStyle::Solid, 3, DarkGreen);
-    canvas.set_text_color(Yellow);
-    for (int n = 1; n <= 35; ++n) {
-        std::string label = NumberText(n, 2);
-        canvas.text_out(45 + 16 * n, 363, label, 1);
-        canvas.text_out(45 + 16 * n, 376, label.substr(1), 1);
-    }
+    DrawNumberAxis(canvas, Yellow);
     canvas.set_text_color(DarkBlue);
     canvas.text_out(50, 5, "Number of Times Numbers Drawn");
     canvas.text_out(5, 395, "From:");
@@ -33,7 +28,6 @@ void DrawAxes(platform::Canvas& canvas, int selectedDraw) {
     canvas.set_text_color(Blue);
     canvas.text_out(51, 395, "Thursday March 28, 1991");
     canvas.text_out(51, 415, DrawSpanText(selectedDraw));
-    DrawLine(canvas, 40, 5, 40, 356, LineStyle::Solid, 3, DarkGreen);
 }
 
 void DrawScale(platform::Canvas& canvas, const FrequencyChartScale& chart) {

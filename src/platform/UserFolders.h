@@ -6,12 +6,19 @@
 
 namespace platform {
 
-// The user's pictures folder as the desktop names it: $XDG_PICTURES_DIR, else the XDG_PICTURES_DIR line of
-// user-dirs.dirs in $XDG_CONFIG_HOME (~/.config when unset), else ~/Pictures. It may not exist yet.
+// The user's own folders as the system names them (UserFoldersPosix.cpp, UserFoldersWindows.cpp). Either
+// may not exist yet.
+
+// Where programs keep the user's data: $XDG_DATA_HOME, else ~/.local/share; on Windows the roaming
+// application data folder (%APPDATA%).
+std::filesystem::path user_data_folder();
+
+// The user's pictures folder: $XDG_PICTURES_DIR, else the XDG_PICTURES_DIR line of user-dirs.dirs in
+// $XDG_CONFIG_HOME (~/.config when unset), else ~/Pictures; on Windows the Pictures known folder.
 std::filesystem::path user_pictures_folder();
 
 // The folder a user-dirs.dirs text names for `key` (e.g. XDG_PICTURES_DIR): a line KEY="$HOME/sub" or
-// KEY="/absolute"; nothing when the text has no such line or the value is neither.
+// KEY="/absolute"; nothing when the text has no such line or the value is neither. Linux only.
 std::optional<std::filesystem::path> user_dirs_entry(std::string_view text, std::string_view key,
                                                      const std::filesystem::path& home);
 

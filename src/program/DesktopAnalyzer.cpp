@@ -4,27 +4,25 @@
 #include "platform/present/DesktopLoader.h"
 #include "platform/present/RaiseRequests.h"
 #include "platform/window/WindowSystem.h"
+#include "program/ProgramMessage.h"
 #include "program/ProgramWindows.h"
 #include "shell/MainWindowTitle.h"
 #include "shell/TAnalyzerApp.h"
 
-#include <cstdio>
 #include <string>
 
 namespace {
 
 // Where a second desktop copy on the same history file asks the running one to show its window.
-std::filesystem::path RaiseFifoOf(const std::filesystem::path& historyFile) {
+std::filesystem::path RaisePlaceOf(const std::filesystem::path& historyFile) {
     std::filesystem::path fifo = historyFile;
     fifo += ".raise";
     return fifo;
 }
 
 int CannotOpenAWindow(const std::string& reason) {
-    std::fprintf(
-        stderr,
-        "pelk-analyzer: cannot open a window: %s; to run without a window, use --headless --script FILE\n",
-        reason.c_str());
+    ProgramMessage("cannot open a window: " + reason +
+                   "; to run without a window, use --headless --script FILE");
     return 2;
 }
 
@@ -40,7 +38,11 @@ int DesktopAnalyzer::Run() {
     const std::filesystem::path& historyFile = m_options.historyFile;
     HistoryLock lock(historyFile);
     if (lock.state() == HistoryLock::State::InUse) {
-        platform::request_raise(RaiseFifoOf(historyFile));
+        ProgramMessage(platform::request_raise(RaisePlaceOf(historyFile))
+                           ? "the analyzer is already running on " + historyFile.string() +
+                                 "; its window was brought to the front"
+                           : "the analyzer is already running on " + historyFile.string() +
+                                 ", but it could not be asked to show its window");
         return 0;
     }
     platform::DesktopOpened opened =
@@ -48,12 +50,12 @@ int DesktopAnalyzer::Run() {
     if (!opened.presenter)
         return CannotOpenAWindow(opened.error);
     if (m_options.scale > opened.scale)
-        std::fprintf(stderr, "pelk-analyzer: --scale %d does not fit the screen; using --scale %d\n",
-                     m_options.scale, opened.scale);
+        ProgramMessage("--scale " + std::to_string(m_options.scale) +
+                       " does not fit the screen; using --scale " + std::to_string(opened.scale));
     platform::Presenter& presenter = *opened.presenter;
     std::optional<platform::RaiseListener> raising;
     if (lock.held())
-        raising.emplace(RaiseFifoOf(historyFile), [&presenter] { presenter.raise(); });
+        raising.emplace(RaisePlaceOf(historyFile), [&presenter] { presenter.raise(); });
     presenter.set_fixed_time(m_options.timeOfDay);
     platform::WindowSystem system(presenter);
     // A lock file that cannot be made leaves every write to take its own chances.

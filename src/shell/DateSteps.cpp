@@ -2,38 +2,45 @@
 
 #include "shell/CommandNumbers.h"
 
-int RecentAfterStep(int recent, int buttonId) {
+#include <algorithm>
+
+namespace {
+
+// The draws a step button moves by, back when negative; 0 for the buttons that jump to an end.
+int StepOf(int buttonId) {
     switch (buttonId) {
     case id_BackOne:
-        return recent > 1 ? recent - 1 : recent;
+        return -1;
     case id_AheadOne:
-        return recent < 209 ? recent + 1 : recent;
+        return 1;
     case id_BackEight:
-        return recent > 8 ? recent - 8 : 1;
+        return -8;
     case id_AheadEight:
-        return recent < 202 ? recent + 8 : 209;
-    case id_LastDraw:
-        return 208;
+        return 8;
     default:
-        return recent;
+        return 0;
     }
+}
+
+} // namespace
+
+int RecentAfterStep(int recent, int buttonId) {
+    if (buttonId == id_LastDraw)
+        return 208;
+    return std::clamp(recent + StepOf(buttonId), 1, 209);
 }
 
 int DrawAfterStep(int draw, int last, int buttonId) {
     switch (buttonId) {
-    case id_BackOne:
-        return draw > 0 ? draw - 1 : draw;
-    case id_AheadOne:
-        return draw < last ? draw + 1 : draw;
-    case id_BackEight:
-        return draw > 7 ? draw - 8 : 0;
-    case id_AheadEight:
-        return draw < last - 7 ? draw + 8 : last;
     case id_FirstDraw:
         return 0;
     case id_LastDraw:
         return last;
     default:
-        return draw;
+        return DrawAfterMove(draw, last, StepOf(buttonId));
     }
+}
+
+int DrawAfterMove(int draw, int last, int draws) {
+    return std::clamp(draw + draws, 0, last);
 }

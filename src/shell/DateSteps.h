@@ -8,3 +8,6 @@ int RecentAfterStep(int recent, int buttonId);
 
 // The chart and archive date windows, over the whole archive: a DrawIndex 0..last.
 int DrawAfterStep(int draw, int last, int buttonId);
+
+// A DrawIndex moved by `draws` (back when negative) and stopped at the first draw and at last.
+int DrawAfterMove(int draw, int last, int draws);

@@ -1,5 +1,6 @@
 #include "shell/PictureSaving.h"
 
+#include "platform/LocalTime.h"
 #include "platform/UserFolders.h"
 #include "platform/window/Dialog.h"
 #include "platform/window/MessageBox.h"
@@ -37,8 +38,7 @@ SavedPicture SaveWindowPicture(const platform::WindowSystem& system, const platf
         saved.error = folder.string() + ": cannot make the folder: " + error.message();
         return saved;
     }
-    std::tm local{};
-    localtime_r(&now, &local);
+    const std::tm local = platform::local_time(now);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
     const std::string stem = "pelk-" + std::string(name) + "-" + stamp;

@@ -8,26 +8,11 @@
 #include "shell/ResourcePictures.h"
 #include "shell/TAnalyzerWindow.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdio>
 
 namespace {
-
-void AppendJsonString(std::string& json, std::string_view text) {
-    json += '"';
-    for (char c : text) {
-        if (c == '"' || c == '\\') {
-            json += '\\';
-            json += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", c);
-            json += escape;
-        } else {
-            json += c;
-        }
-    }
-    json += '"';
-}
 
 // The topmost application window: an open dialog stands in front of its owner.
 const platform::Window* FrontApplicationWindow(const platform::WindowSystem& system) {
@@ -122,29 +107,20 @@ TimeOfDaySeed TAnalyzerApp::ClockSeed() const {
 
 std::string TAnalyzerApp::StateJson() const {
     const SharedSelections& s = m_selections;
-    std::string json = "{\"window_state\":" + std::to_string(s.WindowState) +
-                       ",\"tested_number\":" + std::to_string(s.TestedNumber) +
-                       ",\"draws_to_test\":" + std::to_string(s.DrawsToTest) +
-                       ",\"selected_draw\":" + std::to_string(s.SelectedDraw) +
-                       ",\"selected_recent\":" + std::to_string(s.SelectedRecent) +
-                       ",\"draw_count\":" + std::to_string(m_history.DrawCount()) + ",\"front\":";
+    nlohmann::ordered_json json;
+    json["window_state"] = s.WindowState;
+    json["tested_number"] = s.TestedNumber;
+    json["draws_to_test"] = s.DrawsToTest;
+    json["selected_draw"] = s.SelectedDraw;
+    json["selected_recent"] = s.SelectedRecent;
+    json["draw_count"] = m_history.DrawCount();
     const platform::Window* front = FrontApplicationWindow(m_system);
-    if (front)
-        AppendJsonString(json, front->title());
-    else
-        json += "null";
-    json += ",\"dialog\":";
-    if (const platform::Dialog* dialog = m_system.open_dialog())
-        AppendJsonString(json, dialog->title());
-    else
-        json += "null";
-    json += ",\"random_set\":[";
-    for (std::size_t k = 0; k < m_randomSet.size(); ++k)
-        json += (k ? "," : "") + std::to_string(m_randomSet[k]);
-    json += "],\"chance_band\":";
-    json += m_chanceBandShown ? "true" : "false";
-    json += ",\"simulated\":";
-    json += m_source.simulated ? std::to_string(*m_source.simulated) : "null";
-    json += "}";
-    return json;
+    json["front"] = front ? nlohmann::ordered_json(front->title()) : nullptr;
+    const platform::Dialog* dialog = m_system.open_dialog();
+    json["dialog"] = dialog ? nlohmann::ordered_json(dialog->title()) : nullptr;
+    json["random_set"] = m_randomSet;
+    json["chance_band"] = m_chanceBandShown;
+    json["simulated"] = m_source.simulated ? nlohmann::ordered_json(*m_source.simulated) : nullptr;
+    // A caption is text of the program's own, but one that is not UTF-8 is still a line a script can read.
+    return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }

@@ -46,9 +46,11 @@ constexpr std::array<int, 11> MainMenuItems = {
 constexpr std::array<int, 8> NavigationItems = {cm_Back100,    cm_Back200,    cm_Back500,    cm_Back1000,
                                                 cm_Forward100, cm_Forward200, cm_Forward500, cm_Forward1000};
 
+// The draws a "Go Back" or "Go Forward" item moves by: back is negative.
 constexpr int MenuStep(int command) {
     constexpr int steps[] = {100, 200, 500, 1000};
-    return steps[command % 100 - 1];
+    const int draws = steps[command % 100 - 1];
+    return command >= cm_Forward100 ? draws : -draws;
 }
 
 bool IsDateWindow(int state) {
@@ -81,8 +83,8 @@ const TAnalyzerWindow::Entry TAnalyzerWindow::CommandTable[] = {
     {cm_HelpChartDate, cm_HelpChartView, &TAnalyzerWindow::ShowHelp},
     {cm_HelpEntryDate, cm_HelpEntryView, &TAnalyzerWindow::ShowHelp},
     {cm_HelpArchiveDate, cm_HelpTrendGraph, &TAnalyzerWindow::ShowHelp},
-    {cm_Back100, cm_Back1000, &TAnalyzerWindow::GoBack},
-    {cm_Forward100, cm_Forward1000, &TAnalyzerWindow::GoForward},
+    {cm_Back100, cm_Back1000, &TAnalyzerWindow::GoBackOrForward},
+    {cm_Forward100, cm_Forward1000, &TAnalyzerWindow::GoBackOrForward},
     {cm_Number1, cm_Number35, &TAnalyzerWindow::SelectNumber},
     {cm_RedrawCalendar, cm_ToggleEntryNumber, &TAnalyzerWindow::InternalRedraw},
 };
@@ -92,8 +94,7 @@ const TAnalyzerWindow::Entry TAnalyzerWindow::ButtonTable[] = {
     {id_Frequency, id_Random, &TAnalyzerWindow::OpenAnalysisWindow},
     {id_ExitProgram, id_ExitProgram, &TAnalyzerWindow::ExitProgram},
     {id_Exit, id_Exit, &TAnalyzerWindow::Exit},
-    {id_NumberDown, id_NumberDown, &TAnalyzerWindow::NumberDown},
-    {id_NumberUp, id_NumberUp, &TAnalyzerWindow::NumberUp},
+    {id_NumberDown, id_NumberUp, &TAnalyzerWindow::StepNumber},
     {id_ExitView, id_ExitView, &TAnalyzerWindow::ExitView},
     {id_Generate, id_Generate, &TAnalyzerWindow::Generate},
     {id_View, id_View, &TAnalyzerWindow::View},
@@ -118,6 +119,8 @@ TAnalyzerWindow::TAnalyzerWindow(TAnalyzerApp& app, TAnalyzerWindow& parent, std
                                  std::span<const ButtonPlace> buttons)
     : platform::Window(app.System(), &parent, std::move(title)), m_app(app) {
     Selections().WindowState = windowState;
+    if (ResetsDrawsToTest(windowState))
+        Selections().DrawsToTest = 1;
     CreateButtons(buttons);
     set_style(WindowStyle::Caption);
     set_frame(WholeScreen);
@@ -238,15 +241,11 @@ void TAnalyzerWindow::SelectDrawWindow(int id) {
     RepaintChartArea();
 }
 
-void TAnalyzerWindow::NumberDown(int) {
+// "Number DOWN" and "Number UP": one number down or up, wrapping around from 1 to 35 and from 35 to 1.
+void TAnalyzerWindow::StepNumber(int id) {
     SharedSelections& s = Selections();
-    s.TestedNumber = s.TestedNumber > 1 ? static_cast<std::int16_t>(s.TestedNumber - 1) : std::int16_t{35};
-    RedrawAfterSelection();
-}
-
-void TAnalyzerWindow::NumberUp(int) {
-    SharedSelections& s = Selections();
-    s.TestedNumber = s.TestedNumber < 35 ? static_cast<std::int16_t>(s.TestedNumber + 1) : std::int16_t{1};
+    const int step = id == id_NumberUp ? 1 : -1;
+    s.TestedNumber = static_cast<std::int16_t>((s.TestedNumber - 1 + step + 35) % 35 + 1);
     RedrawAfterSelection();
 }
 
@@ -344,21 +343,11 @@ void TAnalyzerWindow::Navigate(int id) {
     SendInternalCommand(cm_RedrawCalendar);
 }
 
-void TAnalyzerWindow::GoBack(int command) {
+void TAnalyzerWindow::GoBackOrForward(int command) {
     SharedSelections& s = Selections();
     if (!BrowsesArchive(s.WindowState))
         return;
-    int n = MenuStep(command);
-    s.SelectedDraw = static_cast<std::int16_t>(s.SelectedDraw >= n ? s.SelectedDraw - n : 0);
-    SendInternalCommand(cm_RedrawCalendar);
-}
-
-void TAnalyzerWindow::GoForward(int command) {
-    SharedSelections& s = Selections();
-    if (!BrowsesArchive(s.WindowState))
-        return;
-    int n = MenuStep(command);
     s.SelectedDraw =
-        static_cast<std::int16_t>(s.SelectedDraw < s.DrawLimit - n ? s.SelectedDraw + n : s.DrawLimit - 1);
+        static_cast<std::int16_t>(DrawAfterMove(s.SelectedDraw, s.DrawLimit - 1, MenuStep(command)));
     SendInternalCommand(cm_RedrawCalendar);
 }

@@ -29,6 +29,8 @@ struct ButtonPlace {
 // here, in whichever window receives them, and each handler branches on WindowState where the same number
 // means different things in different windows. A derived window overrides on_button, on_command or
 // on_left_button_down for the few entries of its own and passes everything else on to this class.
+// Every redraw goes through painting: a handler changes the selections and marks the part of the picture
+// that shows them, and the window's paint routine draws it.
 class TAnalyzerWindow : public platform::Window {
   public:
     // The main window: history loaded, the first random set drawn, WindowState ws_Main, TestedNumber 1.
@@ -49,12 +51,13 @@ class TAnalyzerWindow : public platform::Window {
     // Sends an internal command to the main window; it reaches the front window's table and is handled
     // before the call returns.
     void SendInternalCommand(int command);
-    // The redraw after a new number or draws-to-test selection: the skipping table redraws itself at once,
-    // every other window repaints its chart area.
+    // The redraw after a new number or draws-to-test selection: the skipping table marks its table, every
+    // other window its chart area.
     void RedrawAfterSelection();
 
   protected:
-    // An analysis window: a 640 x 480 captioned pop-up owned by parent, with its buttons and menu.
+    // An analysis window: a 640 x 480 captioned pop-up owned by parent, with its buttons and menu. The
+    // windows of recent draws start on the last 208 draws (DrawsToTest 1).
     TAnalyzerWindow(TAnalyzerApp& app, TAnalyzerWindow& parent, std::string title,
                     WindowStateValue windowState, const char* menuName, std::span<const ButtonPlace> buttons);
 
@@ -64,8 +67,9 @@ class TAnalyzerWindow : public platform::Window {
     bool on_key(platform::Key key, char character) override;
     void on_destroy() override;
 
-    // The immediate redraws of the internal commands. Each draws its one part of the window on a canvas of
-    // its own; a window without that part has nothing to redraw.
+    // The redraws of the internal commands. Each marks its one part of the window for the next paint,
+    // without erasing: that part draws over what it drew before, covering it. A window without that part
+    // has nothing to redraw.
     virtual void RedrawCalendar() {}
     virtual void RedrawPatterns() {}
     virtual void RedrawSkipping() {}
@@ -89,15 +93,13 @@ class TAnalyzerWindow : public platform::Window {
     void ShowHelp(int command);
     void SelectDrawsToTest(int command);
     void SelectNumber(int command);
-    void GoBack(int command);
-    void GoForward(int command);
+    void GoBackOrForward(int command);
     void InternalRedraw(int command);
     void SelectDrawWindow(int id);
     void OpenAnalysisWindow(int id);
     void ExitProgram(int id);
     void Exit(int id);
-    void NumberDown(int id);
-    void NumberUp(int id);
+    void StepNumber(int id);
     void ExitView(int id);
     void Generate(int id);
     void View(int id);

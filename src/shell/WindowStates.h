@@ -26,6 +26,21 @@ constexpr bool ShowsCountChart(int windowState) {
     return windowState == ws_Frequency || windowState == ws_Conjunction || windowState == ws_FrequencyChart;
 }
 
+// The windows of recent draws whose opening starts them on the last 208 draws, whatever was chosen before.
+constexpr bool ResetsDrawsToTest(int windowState) {
+    switch (windowState) {
+    case ws_Frequency:
+    case ws_Regression:
+    case ws_Conjunction:
+    case ws_Overdue:
+    case ws_Patterns:
+    case ws_Skipping:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // A view is open: its date window below ignores its own buttons.
 constexpr bool IsViewState(int windowState) {
     return windowState >= ws_FrequencyChart;

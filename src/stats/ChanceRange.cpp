@@ -35,3 +35,7 @@ double ChanceAtLeast(int trials, double p, int count) {
     Binomial chance(trials, p);
     return cdf(complement(chance, count - 1));
 }
+
+double ChanceAtMost(int trials, double p, int count) {
+    return cdf(Binomial(trials, p), count);
+}

@@ -14,5 +14,6 @@ CountRange ChanceRange95(int trials, double p);
 // P(X < range.lo) + P(X > range.hi): how often chance alone puts a count outside the range.
 double ChanceOutside(int trials, double p, CountRange range);
 
-// P(X >= count).
+// P(X >= count) and P(X <= count).
 double ChanceAtLeast(int trials, double p, int count);
+double ChanceAtMost(int trials, double p, int count);

@@ -6,6 +6,25 @@
 #include <algorithm>
 #include <array>
 
+namespace {
+
+// The share of the simulated windows whose strongest pair reaches `count`.
+double ShareReaching(const std::vector<int>& runsReaching, int count) {
+    if (count >= static_cast<int>(runsReaching.size()))
+        return 0;
+    return static_cast<double>(runsReaching[static_cast<std::size_t>(std::max(count, 0))]) /
+           PairSimulationRuns;
+}
+
+} // namespace
+
+double StrongPairChance(const PairFigures& pairs, double level) {
+    int count = 0;
+    while (ShareReaching(pairs.runsReaching, count) >= level)
+        ++count;
+    return ShareReaching(pairs.runsReaching, count);
+}
+
 PairFigures ComputePairFigures(std::span<const Draw> draws) {
     std::array<std::array<int, HighestNumber + 1>, HighestNumber + 1> together{};
     for (const Draw& draw : draws)
@@ -27,7 +46,8 @@ PairFigures ComputePairFigures(std::span<const Draw> draws) {
         for (int b = a + 1; b <= HighestNumber; ++b)
             if (together[a][b] == largest)
                 figures.top.push_back({a, b, largest});
-    figures.pAny = SimulatedPairChance(trials, largest);
+    figures.runsReaching = SimulatedStrongestPairs(trials);
+    figures.pAny = ShareReaching(figures.runsReaching, largest);
     figures.pAnyRuns = PairSimulationRuns;
     return figures;
 }

@@ -18,9 +18,15 @@ struct PairCount {
 struct PairFigures {
     double expected = 0;        // draws x 2/119: the count of any one pair under fair draws
     std::vector<PairCount> top; // every pair with the largest count, ordered by a then b
-    // The share of pAnyRuns simulated fair windows of as many draws in which some pair reaches that count.
+    // The share of pAnyRuns simulated windows of as many fair draws whose strongest pair reaches that count.
     double pAny = 0;
     int pAnyRuns = 0;
+    // Element c: how many of those windows have a pair of c or more.
+    std::vector<int> runsReaching;
 };
 
 PairFigures ComputePairFigures(std::span<const Draw> draws);
+
+// How often fair draws give a strongest pair whose pAny is below `level`, over as many draws as `pairs`
+// were counted in: pAny of the smallest count whose pAny is below it.
+double StrongPairChance(const PairFigures& pairs, double level);

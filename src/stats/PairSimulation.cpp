@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <numeric>
+#include <map>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -28,36 +29,53 @@ constexpr PairIndexTable MakePairIndexTable() {
 
 constexpr PairIndexTable PairIndex = MakePairIndexTable();
 
-// Whether some pair reaches `count` within the window's draws; the rest of the window cannot change that,
-// so it is not drawn.
-bool SomePairReaches(std::uint32_t seed, int draws, int count) {
+// The count of the window's strongest pair.
+int StrongestPair(std::uint32_t seed, int draws) {
     FairDraws fair(seed);
     std::array<std::uint16_t, PairsOfNumbers> together{};
+    int strongest = 0;
     for (int d = 0; d < draws; ++d) {
         const Draw draw = fair.Next();
         for (int i = 0; i < NumbersPerDraw; ++i)
             for (int j = i + 1; j < NumbersPerDraw; ++j)
-                if (++together[PairIndex[draw.numbers[i]][draw.numbers[j]]] >= count)
-                    return true;
+                strongest = std::max(strongest, int(++together[PairIndex[draw.numbers[i]][draw.numbers[j]]]));
     }
-    return false;
+    return strongest;
 }
 
-} // namespace
-
-double SimulatedPairChance(int draws, int count) {
-    // Each run has a seed of its own, so the runs are shared among the machine's cores and the share is the
-    // same whatever their number.
+std::vector<int> SimulateStrongestPairs(int draws) {
+    // Each run has a seed of its own, so the runs are shared among the machine's cores and the figures are
+    // the same whatever their number.
     const int workers = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 16u));
-    std::vector<int> reached(static_cast<std::size_t>(workers));
+    std::vector<std::vector<int>> strongest(static_cast<std::size_t>(workers));
     {
         std::vector<std::jthread> threads;
         for (int w = 0; w < workers; ++w)
             threads.emplace_back([&, w] {
                 for (int run = w; run < PairSimulationRuns; run += workers)
-                    reached[static_cast<std::size_t>(w)] +=
-                        SomePairReaches(static_cast<std::uint32_t>(run), draws, count);
+                    strongest[static_cast<std::size_t>(w)].push_back(
+                        StrongestPair(static_cast<std::uint32_t>(run), draws));
             });
     }
-    return static_cast<double>(std::accumulate(reached.begin(), reached.end(), 0)) / PairSimulationRuns;
+    std::vector<int> reaching;
+    for (const std::vector<int>& counts : strongest)
+        for (int count : counts) {
+            if (reaching.size() <= static_cast<std::size_t>(count))
+                reaching.resize(static_cast<std::size_t>(count) + 1);
+            for (int c = 0; c <= count; ++c)
+                ++reaching[static_cast<std::size_t>(c)];
+        }
+    return reaching;
+}
+
+} // namespace
+
+std::vector<int> SimulatedStrongestPairs(int draws) {
+    static std::mutex keeping;
+    static std::map<int, std::vector<int>> kept;
+    std::lock_guard lock(keeping);
+    auto [place, made] = kept.try_emplace(draws);
+    if (made)
+        place->second = SimulateStrongestPairs(draws);
+    return place->second;
 }

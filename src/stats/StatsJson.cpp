@@ -59,9 +59,44 @@ Json GapsJson(const GapFigures& gaps) {
     return json;
 }
 
+const char* KindName(FindingKind kind) {
+    switch (kind) {
+    case FindingKind::Count:
+        return "count";
+    case FindingKind::ChiSquare:
+        return "chi_square";
+    case FindingKind::Pair:
+        return "pair";
+    case FindingKind::Trend:
+        return "trend";
+    case FindingKind::Gap:
+        return "gap";
+    }
+    return "";
+}
+
+Json SummaryJson(const ReportSummary& summary) {
+    Json findings = Json::array();
+    for (const Finding& finding : summary.findings) {
+        Json json;
+        json["kind"] = KindName(finding.kind);
+        json["draws"] = finding.draws;
+        json["numbers"] = finding.numbers;
+        json["value"] = finding.value;
+        json["p"] = finding.p;
+        findings.push_back(json);
+    }
+    Json json;
+    json["tests"] = summary.tests;
+    json["findings"] = findings;
+    json["findings_by_chance"] = summary.findingsByChance;
+    json["strong_p"] = summary.strongP;
+    return json;
+}
+
 } // namespace
 
-std::string StatsJson(const StatsReport& report) {
+Json StatsJson(const StatsReport& report) {
     Json windows = Json::array();
     for (const WindowFigures& window : report.windows)
         windows.push_back(WindowJson(window));
@@ -69,7 +104,8 @@ std::string StatsJson(const StatsReport& report) {
     json["draws"] = report.draws;
     json["first_date"] = report.firstDate;
     json["last_date"] = report.lastDate;
+    json["summary"] = SummaryJson(report.summary);
     json["windows"] = windows;
     json["gaps"] = GapsJson(report.gaps);
-    return json.dump() + "\n";
+    return json;
 }

@@ -2,7 +2,7 @@
 
 #include "stats/StatsReport.h"
 
-#include <string>
+#include <nlohmann/json.hpp>
 
-// The report as one JSON object on one line, keys in a fixed order, reals at full double precision.
-std::string StatsJson(const StatsReport& report);
+// The report as one JSON object, keys in a fixed order, reals at full double precision.
+nlohmann::ordered_json StatsJson(const StatsReport& report);

@@ -11,5 +11,6 @@ StatsReport ComputeStatsReport(std::span<const Draw> archive) {
         report.windows.push_back(ComputeWindowFigures(archive, draws));
     report.windows.push_back(ComputeWindowFigures(archive, report.draws));
     report.gaps = ComputeGapFigures(archive);
+    report.summary = SummarizeReport(report);
     return report;
 }

@@ -2,6 +2,7 @@
 
 #include "data/Draw.h"
 #include "stats/GapFigures.h"
+#include "stats/ReportSummary.h"
 #include "stats/WindowFigures.h"
 
 #include <array>
@@ -19,6 +20,7 @@ struct StatsReport {
     std::string lastDate;
     std::vector<WindowFigures> windows; // 208, 104, 52, 26, 13 and all draws, in that order
     GapFigures gaps;
+    ReportSummary summary; // of every test above
 };
 
 // `archive` is a valid history: at least 208 draws, in draw order.

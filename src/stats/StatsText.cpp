@@ -1,6 +1,7 @@
 #include "stats/StatsText.h"
 
-#include "stats/ReportText.h"
+#include "stats/SummaryText.h"
+#include "stats/TextLayout.h"
 
 #include <algorithm>
 
@@ -12,13 +13,6 @@ std::string GroupedNumber(int n) {
     for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
         digits.insert(static_cast<std::size_t>(at), ",");
     return digits;
-}
-
-// A share of simulated runs: none of them is no proof of impossible, only of rarer than one run in all.
-std::string SimulatedShareText(const PairFigures& pairs) {
-    if (pairs.pAny == 0)
-        return Printf("<%.4f", 1.0 / pairs.pAnyRuns);
-    return Printf("%.4f", pairs.pAny);
 }
 
 std::string CountsSection(const StatsReport& report) {
@@ -51,8 +45,9 @@ std::string PairsSection(const StatsReport& report) {
     out += "Draws  Expected  Count         p  Pairs\n";
     for (const WindowFigures& window : report.windows) {
         const PairFigures& pairs = window.pairs;
-        std::string head = Printf("%5d  %8.2f  %5d  %8s  ", window.draws, pairs.expected,
-                                  pairs.top.front().count, SimulatedShareText(pairs).c_str());
+        std::string head =
+            Printf("%5d  %8.2f  %5d  %8s  ", window.draws, pairs.expected, pairs.top.front().count,
+                   SimulatedShareText(pairs.pAny, pairs.pAnyRuns).c_str());
         std::vector<std::string> top;
         for (const PairCount& pair : pairs.top)
             top.push_back(Printf("%d-%d", pair.a, pair.b));
@@ -103,10 +98,14 @@ std::string GapsSection(const StatsReport& report) {
 
 } // namespace
 
-std::string StatsText(const StatsReport& report, const std::string& historyName) {
+std::string StatsText(const StatsReport& report, const std::string& historyName,
+                      const std::string& historyNote) {
     std::string out = Paragraph(
         "What chance alone would show in " + historyName + ": " +
         Printf("%d draws, %s to %s.", report.draws, report.firstDate.c_str(), report.lastDate.c_str()));
+    if (!historyNote.empty())
+        out += Paragraph(historyNote);
+    out += "\n" + SummaryText(report);
     out += "\n" + CountsSection(report);
     out += "\n" + PairsSection(report);
     out += "\n" + TrendsSection(report);

@@ -35,6 +35,14 @@ double CorrelationBound95(int draws) {
     return t / std::sqrt(draws - 2 + t * t);
 }
 
+double CorrelationChance(int draws, double r) {
+    if (std::fabs(r) >= 1)
+        return 0;
+    boost::math::students_t_distribution<double> chance(draws - 2);
+    double t = std::fabs(r) * std::sqrt((draws - 2) / (1 - r * r));
+    return 2 * cdf(complement(chance, t));
+}
+
 TrendFigures ComputeTrendFigures(std::span<const Draw> draws) {
     TrendFigures figures;
     figures.r95 = CorrelationBound95(static_cast<int>(draws.size()));

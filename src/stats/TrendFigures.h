@@ -22,3 +22,7 @@ TrendFigures ComputeTrendFigures(std::span<const Draw> draws);
 
 // t / sqrt(L - 2 + t^2), t the 97.5% quantile of Student's t with L - 2 degrees of freedom.
 double CorrelationBound95(int draws);
+
+// How often chance alone takes a correlation as far from 0 as r over `draws` draws: 2 P(T >= |t|), T
+// Student's t with L - 2 degrees of freedom and t = r sqrt((L - 2) / (1 - r^2)), the test r95 bounds.
+double CorrelationChance(int draws, double r);

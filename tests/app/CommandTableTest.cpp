@@ -6,6 +6,7 @@
 #include "shell/CommandNumbers.h"
 #include "shell/TAnalyzerApp.h"
 #include "shell/TAnalyzerWindow.h"
+#include "shell/WindowStates.h"
 #include "support/ScriptSteps.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ TEST(CommandTable, MainWindowStartsIdle) {
     ASSERT_EQ(run.status, 0) << run.errors;
     ASSERT_EQ(run.states.size(), 1u);
     const StateProbe& s = run.states[0];
-    EXPECT_EQ(s.selections.WindowState, 0);
+    EXPECT_EQ(s.selections.WindowState, ws_Main);
     EXPECT_EQ(s.selections.TestedNumber, 1);
     EXPECT_EQ(s.front, "Tarnovelshire 'Pelk' Lottery Analyzer");
     EXPECT_TRUE(s.mainMenuEnabled);
@@ -45,7 +46,7 @@ TEST(CommandTable, MainWindowStartsIdle) {
 struct StateCase {
     const char* name;
     std::string script;
-    int windowState;
+    WindowStateValue windowState;
     int testedNumber;
     int drawsToTest;
     bool mainMenuEnabled;
@@ -54,34 +55,40 @@ struct StateCase {
 
 TEST(CommandTable, TransitionsAndSelections) {
     const StateCase cases[] = {
-        {"frequency opens", Button(id_Frequency), 1, 1, 1, false, "Frequency Analyzer"},
-        {"draws buttons", Button(id_Frequency) + Button(id_Draws26), 1, 1, 4, false, "Frequency Analyzer"},
-        {"exit returns", Button(id_Frequency) + Button(id_Draws13) + Button(id_Exit), 0, 1, 5, true,
+        {"frequency opens", Button(id_Frequency), ws_Frequency, 1, 1, false, "Frequency Analyzer"},
+        {"draws buttons", Button(id_Frequency) + Button(id_Draws26), ws_Frequency, 1, 4, false,
+         "Frequency Analyzer"},
+        {"exit returns", Button(id_Frequency) + Button(id_Draws13) + Button(id_Exit), ws_Main, 1, 5, true,
          "Tarnovelshire 'Pelk' Lottery Analyzer"},
         {"reopening resets the draws",
-         Button(id_Frequency) + Button(id_Draws13) + Button(id_Exit) + Button(id_Frequency), 1, 1, 1, false,
-         "Frequency Analyzer"},
-        {"number down wraps", Button(id_Regression) + Button(id_NumberDown), 2, 35, 1, false, "Number Test"},
-        {"number up wraps",
-         Button(id_Regression) + Button(id_NumberDown) + Button(id_NumberUp) + Button(id_NumberUp), 2, 2, 1,
-         false, "Number Test"},
-        {"number menu", Button(id_Regression) + Menu(cm_Number1 + 16), 2, 17, 1, false, "Number Test"},
-        {"number kept across windows",
-         Button(id_Regression) + Menu(cm_Number1 + 6) + Button(id_Exit) + Button(id_Skipping), 9, 7, 1, false,
+         Button(id_Frequency) + Button(id_Draws13) + Button(id_Exit) + Button(id_Frequency), ws_Frequency, 1,
+         1, false, "Frequency Analyzer"},
+        {"number down wraps", Button(id_Regression) + Button(id_NumberDown), ws_Regression, 35, 1, false,
          "Number Test"},
-        {"draws to test menu", Button(id_Skipping) + Menu(cm_SinceFirst), 9, 1, 6, false, "Number Test"},
+        {"number up wraps",
+         Button(id_Regression) + Button(id_NumberDown) + Button(id_NumberUp) + Button(id_NumberUp),
+         ws_Regression, 2, 1, false, "Number Test"},
+        {"number menu", Button(id_Regression) + Menu(cm_Number1 + 16), ws_Regression, 17, 1, false,
+         "Number Test"},
+        {"number kept across windows",
+         Button(id_Regression) + Menu(cm_Number1 + 6) + Button(id_Exit) + Button(id_Skipping), ws_Skipping, 7,
+         1, false, "Number Test"},
+        {"draws to test menu", Button(id_Skipping) + Menu(cm_SinceFirst), ws_Skipping, 1, 6, false,
+         "Number Test"},
         {"help leaves everything",
-         Button(id_Frequency) + Button(id_Draws52) + Menu(cm_HelpFrequency) + Button(platform::ButtonOk), 1,
-         1, 3, false, "Frequency Analyzer"},
-        {"view opens over its date window", Button(id_FrequencyChart) + Button(id_View), 11, 1, 1, false,
-         "View Test"},
+         Button(id_Frequency) + Button(id_Draws52) + Menu(cm_HelpFrequency) + Button(platform::ButtonOk),
+         ws_Frequency, 1, 3, false, "Frequency Analyzer"},
+        {"view opens over its date window", Button(id_FrequencyChart) + Button(id_View), ws_FrequencyChart, 1,
+         1, false, "View Test"},
         {"view exit returns to the date window",
-         Button(id_FrequencyChart) + Button(id_View) + Button(id_ExitView), 5, 1, 1, false, "Date Test"},
+         Button(id_FrequencyChart) + Button(id_View) + Button(id_ExitView), ws_ChartDate, 1, 1, false,
+         "Date Test"},
         {"date window exit after its view",
-         Button(id_FrequencyChart) + Button(id_View) + Button(id_ExitView) + Button(id_Exit), 0, 1, 1, true,
-         "Tarnovelshire 'Pelk' Lottery Analyzer"},
-        {"entry view returns to state 7", Button(id_EnterData) + Button(id_View) + Button(id_ExitView), 7, 1,
-         1, false, "Date Test"},
+         Button(id_FrequencyChart) + Button(id_View) + Button(id_ExitView) + Button(id_Exit), ws_Main, 1, 1,
+         true, "Tarnovelshire 'Pelk' Lottery Analyzer"},
+        {"entry view returns to the entry date window",
+         Button(id_EnterData) + Button(id_View) + Button(id_ExitView), ws_EntryDate, 1, 1, false,
+         "Date Test"},
     };
     for (const StateCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,8 +117,8 @@ TEST(CommandTable, MainWindowButtonsDoNothingWhileAWindowIsOpen) {
                                   Button(id_Exit) + frequencyAnalyses + "state\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     ASSERT_EQ(run.states.size(), 2u);
-    EXPECT_EQ(run.states[1].selections.WindowState, 1);
-    EXPECT_EQ(run.states[0].selections.WindowState, 1);
+    EXPECT_EQ(run.states[1].selections.WindowState, ws_Frequency);
+    EXPECT_EQ(run.states[0].selections.WindowState, ws_Frequency);
     EXPECT_EQ(run.states[0].front, "Frequency Analyzer");
 }
 
@@ -205,7 +212,7 @@ TEST(CommandTable, DateWindowIgnoresItsButtonsWhileItsViewIsOpen) {
     ASSERT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(run.calendarRedraws, 1);
     EXPECT_EQ(run.states[1].selections.SelectedDraw, 1);
-    EXPECT_EQ(run.states[0].selections.WindowState, 11);
+    EXPECT_EQ(run.states[0].selections.WindowState, ws_FrequencyChart);
     EXPECT_EQ(run.states[0].selections.SelectedDraw, 0);
     EXPECT_EQ(run.states[0].front, "View Test");
 }

@@ -5,6 +5,7 @@
 #include "app/TestWindows.h"
 #include "shell/CommandNumbers.h"
 #include "shell/TAnalyzerApp.h"
+#include "shell/WindowStates.h"
 #include "support/ScriptSteps.h"
 
 #include <gtest/gtest.h>
@@ -84,7 +85,7 @@ TEST(ConjunctionPicks, PickOutlivesTheWindowButIsNotReappliedOnReopening) {
     ASSERT_EQ(run.status, 0) << run.errors;
     ASSERT_EQ(run.states.size(), 2u);
     EXPECT_EQ(run.states[0].selections.TestedNumber, 2);
-    EXPECT_EQ(run.states[1].selections.WindowState, 3);
+    EXPECT_EQ(run.states[1].selections.WindowState, ws_Conjunction);
     EXPECT_EQ(run.states[1].selections.TestedNumber, 17);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/present/HeadlessPresenter.h"
 #include "platform/window/WindowSystem.h"
 #include "shell/TAnalyzerApp.h"
+#include "shell/WindowStates.h"
 #include "support/ChildProcess.h"
 #include "support/FileSizeLimit.h"
 #include "support/FileText.h"
@@ -64,10 +65,10 @@ TEST_F(DataEntry, IncompleteEntryIsNotSavedAndExitWithoutSavingDropsIt) {
                             Button(id_ExitView) + "state\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     ASSERT_EQ(run.states.size(), 2u);
-    EXPECT_EQ(run.states[0].selections.WindowState, 13);
+    EXPECT_EQ(run.states[0].selections.WindowState, ws_DataEntry);
     EXPECT_EQ(run.states[0].front, "Enter New Data");
     EXPECT_EQ(run.states[0].dialog, std::nullopt);
-    EXPECT_EQ(run.states[1].selections.WindowState, 7);
+    EXPECT_EQ(run.states[1].selections.WindowState, ws_EntryDate);
     EXPECT_EQ(run.history.ArchiveDraw(617), LatestBuiltInDraw);
     EXPECT_FALSE(fs::exists(m_file));
 }
@@ -77,7 +78,7 @@ TEST_F(DataEntry, SaveReplacesADrawOfTheLast208) {
     ASSERT_EQ(run.status, 0) << run.errors;
     const SharedSelections& after = run.states.at(0).selections;
     EXPECT_EQ(run.states[0].dialog, std::nullopt);
-    EXPECT_EQ(after.WindowState, 7);
+    EXPECT_EQ(after.WindowState, ws_EntryDate);
     EXPECT_EQ(run.states[0].front, EntryDateTitle);
     EXPECT_EQ(after.SelectedRecent, 208);
     EXPECT_EQ(after.SelectedDraw, 617);
@@ -105,7 +106,7 @@ TEST_F(DataEntry, SaveAppendsTheNextDrawAndTheHistoryGrowsOnFromTheFile) {
     ASSERT_EQ(first.status, 0) << first.errors;
     const SharedSelections& after = first.states.at(0).selections;
     EXPECT_EQ(first.states[0].dialog, std::nullopt);
-    EXPECT_EQ(after.WindowState, 7);
+    EXPECT_EQ(after.WindowState, ws_EntryDate);
     EXPECT_EQ(first.states[0].front, EntryDateTitle);
     // The new draw is the latest now, and still the one selected.
     EXPECT_EQ(after.SelectedRecent, 208);
@@ -140,11 +141,11 @@ TEST_F(DataEntry, RefusedSaveIsReportedAndKeepsTheWindowAndTheEntry) {
     ASSERT_EQ(run.states.size(), 4u);
     EXPECT_EQ(run.states[0].dialog, "Save New Data");
     EXPECT_EQ(run.states[1].dialog, std::nullopt);
-    EXPECT_EQ(run.states[1].selections.WindowState, 13);
+    EXPECT_EQ(run.states[1].selections.WindowState, ws_DataEntry);
     EXPECT_EQ(run.states[1].front, "Enter New Data");
     // The entry is still complete: a second try is refused again rather than ignored.
     EXPECT_EQ(run.states[2].dialog, "Save New Data");
-    EXPECT_EQ(run.states[3].selections.WindowState, 7);
+    EXPECT_EQ(run.states[3].selections.WindowState, ws_EntryDate);
     EXPECT_EQ(run.history.ArchiveDraw(617), LatestBuiltInDraw);
     EXPECT_EQ(read_file(m_file), "date,n1,n2,n3,n4,n5\n1991-03-28,2,3\n");
 }
@@ -160,9 +161,10 @@ TEST_F(DataEntry, TheBoxOfARefusedSaveHoldsTheWindowUntilAnswered) {
     ASSERT_EQ(run.status, 0) << run.errors;
     ASSERT_EQ(run.states.size(), 2u);
     EXPECT_EQ(run.states[0].dialog, "Save New Data");
-    EXPECT_EQ(run.states[0].selections.WindowState, 13) << "the entry window's button acted behind the box";
+    EXPECT_EQ(run.states[0].selections.WindowState, ws_DataEntry)
+        << "the entry window's button acted behind the box";
     EXPECT_EQ(run.states[1].dialog, std::nullopt);
-    EXPECT_EQ(run.states[1].selections.WindowState, 7);
+    EXPECT_EQ(run.states[1].selections.WindowState, ws_EntryDate);
 }
 
 // A history of as many draws as the calendar dates, after which no draw can be entered.

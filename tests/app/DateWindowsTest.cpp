@@ -2,6 +2,7 @@
 // the way to its view and back.
 
 #include "app/ShellScript.h"
+#include "shell/WindowStates.h"
 #include "support/ScriptSteps.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@ const std::string ArchiveDate = Button(id_Archives);
 
 struct OpenCase {
     std::string script;
-    int windowState;
+    WindowStateValue windowState;
     int selectedDraw;
     int selectedRecent;
     const char* front;
@@ -22,20 +23,20 @@ struct OpenCase {
 
 TEST(DateWindows, OpenOnTheirFirstSelectionAndReturnFromTheirViews) {
     const OpenCase cases[] = {
-        {ChartDate, 5, 617, 208, "Frequency Chart - Select Date"},
-        {EntryDate, 7, 617, 208, "Enter New or Change Old Data - Select Date"},
-        {ArchiveDate, 8, 0, 208, "Archives - Trend Graph Select Date"},
-        {ChartDate + Button(id_BackOne) + Button(id_View), 11, 616, 208, "Frequency Chart"},
-        {ArchiveDate + Button(id_AheadOne) + Button(id_View), 12, 1, 208, "Trend Graph"},
-        {ChartDate + Button(id_BackOne) + Button(id_View) + Button(id_ExitView), 5, 616, 208,
+        {ChartDate, ws_ChartDate, 617, 208, "Frequency Chart - Select Date"},
+        {EntryDate, ws_EntryDate, 617, 208, "Enter New or Change Old Data - Select Date"},
+        {ArchiveDate, ws_ArchiveDate, 0, 208, "Archives - Trend Graph Select Date"},
+        {ChartDate + Button(id_BackOne) + Button(id_View), ws_FrequencyChart, 616, 208, "Frequency Chart"},
+        {ArchiveDate + Button(id_AheadOne) + Button(id_View), ws_TrendGraph, 1, 208, "Trend Graph"},
+        {ChartDate + Button(id_BackOne) + Button(id_View) + Button(id_ExitView), ws_ChartDate, 616, 208,
          "Frequency Chart - Select Date"},
-        {ArchiveDate + Button(id_AheadOne) + Button(id_View) + Button(id_ExitView), 8, 1, 208,
+        {ArchiveDate + Button(id_AheadOne) + Button(id_View) + Button(id_ExitView), ws_ArchiveDate, 1, 208,
          "Archives - Trend Graph Select Date"},
         // The archive window's limit is the size of the history: its last draw is the latest one.
-        {ArchiveDate + Button(id_LastDraw), 8, 617, 208, "Archives - Trend Graph Select Date"},
+        {ArchiveDate + Button(id_LastDraw), ws_ArchiveDate, 617, 208, "Archives - Trend Graph Select Date"},
         // The entry window opens on the latest draw whatever another window selected before.
-        {ArchiveDate + Menu(cm_Forward1000) + Button(id_Exit) + EntryDate + Button(id_AheadOne), 7, 618, 209,
-         "Enter New or Change Old Data - Select Date"},
+        {ArchiveDate + Menu(cm_Forward1000) + Button(id_Exit) + EntryDate + Button(id_AheadOne), ws_EntryDate,
+         618, 209, "Enter New or Change Old Data - Select Date"},
     };
     for (const OpenCase& c : cases) {
         SCOPED_TRACE(c.script);

@@ -2,6 +2,7 @@
 // box is answered.
 
 #include "app/ShellScript.h"
+#include "shell/WindowStates.h"
 #include "support/FileText.h"
 #include "support/ScriptSteps.h"
 #include "support/TempFolder.h"
@@ -25,10 +26,11 @@ TEST(HistoryFaultBox, HoldsTheMainWindowUntilAnswered) {
     ASSERT_EQ(run.states.size(), 3u);
     EXPECT_EQ(run.states[0].dialog, "History file");
     EXPECT_EQ(run.states[1].dialog, "History file");
-    EXPECT_EQ(run.states[1].selections.WindowState, 0) << "the main window's button acted behind the box";
+    EXPECT_EQ(run.states[1].selections.WindowState, ws_Main)
+        << "the main window's button acted behind the box";
     // The same click opens the window once the box is answered.
     EXPECT_EQ(run.states[2].dialog, std::nullopt);
-    EXPECT_EQ(run.states[2].selections.WindowState, 10);
+    EXPECT_EQ(run.states[2].selections.WindowState, ws_Random);
 }
 
 } // namespace

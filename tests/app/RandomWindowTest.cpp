@@ -7,6 +7,7 @@
 #include "shell/CommandNumbers.h"
 #include "shell/RandomSet.h"
 #include "shell/TAnalyzerApp.h"
+#include "shell/WindowStates.h"
 #include "support/ScriptSteps.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +51,7 @@ TEST(RandomWindow, ShowsTheSetOfTheStartSortedAndKeepsIt) {
     EXPECT_EQ(ShownSet(run.states[0]), drawn);
     EXPECT_EQ(ShownSet(run.states[1]), Sorted(drawn));
     EXPECT_EQ(ShownSet(run.states[2]), Sorted(drawn)) << "closing the window keeps the set";
-    EXPECT_EQ(run.states[2].selections.WindowState, 0);
+    EXPECT_EQ(run.states[2].selections.WindowState, ws_Main);
 }
 
 TEST(RandomWindow, GenerateShowsTheNewSetSorted) {

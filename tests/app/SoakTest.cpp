@@ -8,6 +8,7 @@
 
 #include "data/HistoryFile.h"
 #include "platform/present/HeadlessPresenter.h"
+#include "platform/script/ScriptKeys.h"
 #include "platform/script/ScriptRunner.h"
 #include "platform/window/Dialog.h"
 #include "platform/window/MenuPopup.h"
@@ -34,6 +35,7 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <span>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -128,8 +130,6 @@ class EventStream : public std::streambuf {
     std::string m_line;
 };
 
-constexpr const char* KeyNames[] = {"Tab", "Shift+Tab", "Space", "Return", "Escape", "F10", "F12",
-                                    "Alt", "Alt+F4",    "Left",  "Right",  "Up",     "Down"};
 constexpr platform::Rect Screen{0, 0, platform::WindowSystem::screen_width,
                                 platform::WindowSystem::screen_height};
 
@@ -271,7 +271,8 @@ class RandomWalk {
             const char* characters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
             return std::string("key ") + characters[Pick(0, 35)];
         }
-        return std::string("key ") + KeyNames[Pick(0, static_cast<int>(std::size(KeyNames)) - 1)];
+        const std::span<const platform::ScriptKey> keys = platform::script_keys();
+        return "key " + std::string(keys[Pick(0, static_cast<int>(keys.size()) - 1)].name);
     }
 
     // A drag between two points of the screen; mostly by the front window's caption, and then now and

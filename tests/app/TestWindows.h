@@ -19,9 +19,7 @@ inline constexpr ButtonPlace NumberButtons[] = {
 class NumberTestWindow : public TAnalyzerWindow {
   public:
     NumberTestWindow(TAnalyzerApp& app, TAnalyzerWindow& parent, WindowStateValue state, const char* menu)
-        : TAnalyzerWindow(app, parent, "Number Test", state, menu, NumberButtons) {
-        Selections().DrawsToTest = 1;
-    }
+        : TAnalyzerWindow(app, parent, "Number Test", state, menu, NumberButtons) {}
 };
 
 inline constexpr ButtonPlace DateButtons[] = {

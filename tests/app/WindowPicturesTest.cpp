@@ -6,6 +6,7 @@
 #include "app/RandomClock.h"
 #include "app/ShellScript.h"
 #include "app/TestWindows.h"
+#include "shell/WindowStates.h"
 #include "support/ScriptSteps.h"
 #include "support/TempFolder.h"
 
@@ -40,6 +41,11 @@ struct PictureCase {
 
 void PrintTo(const PictureCase& c, std::ostream* out) {
     *out << c.golden << " after the steps\n" << c.script;
+}
+
+// The state line's WindowState, as its JSON shows it.
+std::string WindowStateJson(WindowStateValue state) {
+    return "\"window_state\":" + std::to_string(state) + ",";
 }
 
 std::string FiveNumbersOfTheNextDraw() {
@@ -99,20 +105,20 @@ std::vector<PictureCase> Pictures() {
          regression,
          Take::Shot,
          Harness::ProgramWindows,
-         {R"("window_state":2,"tested_number":1,)", R"("front":"Regression Analyzer")"}},
+         {WindowStateJson(ws_Regression) + R"("tested_number":1,)", R"("front":"Regression Analyzer")"}},
         // Number 3 is not among the last 13 draws.
         {"regression-3",
          regression + Menu(cm_Number1 + 2),
          Take::Shot,
          Harness::ProgramWindows,
-         {R"("window_state":2,"tested_number":3,)", R"("front":"Regression Analyzer")"}},
+         {WindowStateJson(ws_Regression) + R"("tested_number":3,)", R"("front":"Regression Analyzer")"}},
         // Number 6's 13-draw line is flat; reached by Number UP, each step repainting the chart over the
         // last.
         {"regression-6",
          regression + Menu(cm_Number1 + 2) + Times(3, Button(id_NumberUp)),
          Take::Shot,
          Harness::ProgramWindows,
-         {R"("window_state":2,"tested_number":6,)", R"("front":"Regression Analyzer")"}},
+         {WindowStateJson(ws_Regression) + R"("tested_number":6,)", R"("front":"Regression Analyzer")"}},
 
         // Number 1 with its 25 draws out of 208.
         {"conjunction-1-208", Button(id_Conjunction)},
@@ -125,18 +131,18 @@ std::vector<PictureCase> Pictures() {
          Button(id_Random),
          Take::Shot,
          Harness::ProgramWindows,
-         {R"("window_state":10,)", R"("front":"Random Numbers Generator")"}},
+         {WindowStateJson(ws_Random), R"("front":"Random Numbers Generator")"}},
         {"random-generated",
          Button(id_Random) + Button(id_Generate),
          Take::Shot,
          Harness::LaterClock,
-         {R"("window_state":10,)", R"("front":"Random Numbers Generator")"}},
+         {WindowStateJson(ws_Random), R"("front":"Random Numbers Generator")"}},
 
         {"overdue",
          Button(id_Overdue),
          Take::Shot,
          Harness::ProgramWindows,
-         {R"("window_state":4,)", R"("front":"'OVERDUE' Chart")"}},
+         {WindowStateJson(ws_Overdue), R"("front":"'OVERDUE' Chart")"}},
 
         {"patterns-1", patterns},
         // Clicking the row of the number already indicated changes nothing that shows.

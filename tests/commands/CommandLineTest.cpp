@@ -42,16 +42,74 @@ TEST(CommandLine, GoodCommandLines) {
     CommandLineResult check = Parse({"--check", "31,25, 12 ,7,3", "--json"});
     ASSERT_EQ(check.error, "");
     EXPECT_EQ(check.options.mode, RunMode::Check);
-    EXPECT_EQ(check.options.ticket, (Ticket{3, 7, 12, 25, 31}));
+    EXPECT_EQ(check.options.ticket, "31,25, 12 ,7,3");
     EXPECT_TRUE(check.options.json);
-    // Unquoted, "--check 3, 7, 12, 25, 31" is five arguments.
+    EXPECT_EQ(Parse({"--backtest", "--simulate", "3"}).options.mode, RunMode::Backtest);
+}
+
+// Unquoted, "--check 3, 7, 12, 25, 31" is five arguments; they are one ticket again, and what follows them
+// is read as usual.
+TEST(CommandLine, ATicketSpreadOverArguments) {
     CommandLineResult spaced = Parse({"--check", "3,", "7,", "12,", "25,", "31", "--data", "d.csv"});
     ASSERT_EQ(spaced.error, "");
-    EXPECT_EQ(spaced.options.ticket, (Ticket{3, 7, 12, 25, 31}));
+    EXPECT_EQ(spaced.options.ticket, "3,7,12,25,31");
     EXPECT_EQ(spaced.options.dataFile, "d.csv");
+    EXPECT_EQ(Parse({"--check=3,", "7,", "12,25,31"}).options.ticket, "3,7,12,25,31");
+    // Only the words after a comma belong to the ticket.
+    EXPECT_EQ(Parse({"--check", "3,7,12,25,31", "x.csv"}).error, "unexpected argument 'x.csv' (try --help)");
+    EXPECT_EQ(Parse({"--data", "a,", "b"}).error, "unexpected argument 'b' (try --help)");
+}
 
-    EXPECT_EQ(Parse({"--backtest", "--simulate", "3"}).options.mode, RunMode::Backtest);
-    EXPECT_TRUE(Parse({"--backtest", "--json"}).options.json);
+// As GNU programs take them: short forms of help and version, values after '=', a long name shortened as far
+// as it stays one name's, and "--" ending the options.
+TEST(CommandLine, GnuForms) {
+    struct Case {
+        std::vector<const char*> args;
+        RunMode mode;
+    };
+    const Case modes[] = {
+        {{"-h"}, RunMode::Help},
+        {{"-V"}, RunMode::Version},
+        {{"--stats", "-h"}, RunMode::Help},
+        {{"-hV"}, RunMode::Help},
+        {{"--sta"}, RunMode::Stats},
+        {{"--stats", "--"}, RunMode::Stats},
+        {{"--export=o.csv"}, RunMode::Export},
+        {{"--headless", "--script=-"}, RunMode::Headless},
+    };
+    for (const Case& c : modes) {
+        CommandLineResult parsed = Parse(c.args);
+        EXPECT_EQ(parsed.error, "") << c.args.front();
+        EXPECT_EQ(parsed.options.mode, c.mode) << c.args.front();
+    }
+    CommandLineResult equals =
+        Parse({"--data=d=1.csv", "--scale=4", "--simulate=9", "--time-of-day=01:02:03.04", "--export=e.csv"});
+    ASSERT_EQ(equals.error, "");
+    EXPECT_EQ(equals.options.dataFile, "d=1.csv");
+    EXPECT_EQ(equals.options.scale, 4);
+    EXPECT_EQ(equals.options.simulateSeed, 9u);
+    EXPECT_EQ(equals.options.timeOfDay->seconds, 3);
+    EXPECT_EQ(equals.options.csvFile, "e.csv");
+    // A value that starts with a dash is still the option's value.
+    EXPECT_EQ(Parse({"--data", "-", "--stats"}).options.dataFile, "-");
+}
+
+// What does not apply to what runs is ignored: the report has no window to zoom, the window no JSON.
+TEST(CommandLine, OptionsThatDoNotApplyAreIgnored) {
+    const std::vector<std::vector<const char*>> cases = {
+        {"--stats", "--scale", "2"},
+        {"--stats", "--time-of-day", "12:00:00.00", "--script", "s.txt"},
+        {"--export", "o.csv", "--json", "--scale=3"},
+        {"--import", "i.csv", "--time-of-day", "12:00:00.00"},
+        {"--json"},
+        {"--script", "s.txt"},
+    };
+    for (const auto& args : cases) {
+        CommandLineResult parsed = Parse(args);
+        EXPECT_EQ(parsed.error, "") << args.front() << " " << args[1];
+    }
+    EXPECT_EQ(Parse({"--script", "s.txt"}).options.mode, RunMode::Desktop);
+    EXPECT_EQ(Parse({"--stats", "--scale", "2"}).options.mode, RunMode::Stats);
 }
 
 TEST(CommandLine, BadCommandLinesSayWhatIsWrong) {
@@ -61,27 +119,33 @@ TEST(CommandLine, BadCommandLinesSayWhatIsWrong) {
     };
     const Case cases[] = {
         {{"--frobnicate"}, "unknown option '--frobnicate' (try --help)"},
-        {{"draws.csv"}, "unknown option 'draws.csv' (try --help)"},
+        {{"-x"}, "unknown option '-x' (try --help)"},
+        {{"--frob=1"}, "unknown option '--frob=1' (try --help)"},
+        {{"draws.csv"}, "unexpected argument 'draws.csv' (try --help)"},
+        {{"--stats", "--", "--json"}, "unexpected argument '--json' (try --help)"},
+        {{"--s"}, "option '--s' is ambiguous: --stats, --script, --scale, --simulate"},
+        {{"--h"}, "option '--h' is ambiguous: --help, --headless"},
         {{"--export"}, "--export needs a value"},
+        {{"--export="}, "--export needs a value"},
+        {{"--data", ""}, "--data needs a value"},
+        {{"--stats=yes"}, "--stats takes no value"},
+        {{"--scale=0"}, "--scale needs a whole number from 1 to 16, not '0'"},
         {{"--scale", "0"}, "--scale needs a whole number from 1 to 16, not '0'"},
         {{"--scale", "2x"}, "--scale needs a whole number from 1 to 16, not '2x'"},
         {{"--time-of-day", "25:00:00.00"}, "--time-of-day needs HH:MM:SS.CC, not '25:00:00.00'"},
         {{"--time-of-day", "12:00:00"}, "--time-of-day needs HH:MM:SS.CC, not '12:00:00'"},
         {{"--headless"}, "--headless needs --script FILE (or - for standard input)"},
-        {{"--script", "s.txt"}, "--script is only for --headless runs"},
         {{"--export", "a.csv", "--import", "b.csv"},
          "choose one of --headless, --export, --import, --stats, --check and --backtest"},
         {{"--stats", "--export", "a.csv"},
          "choose one of --headless, --export, --import, --stats, --check and --backtest"},
+        {{"--stats", "--stats"},
+         "choose one of --headless, --export, --import, --stats, --check and --backtest"},
         {{"--backtest", "--check", "1,2,3,4,5"},
          "choose one of --headless, --export, --import, --stats, --check and --backtest"},
-        {{"--json"}, "--json is only for --stats, --check and --backtest"},
-        {{"--export", "a.csv", "--json"}, "--json is only for --stats, --check and --backtest"},
-        {{"--check"}, "--check needs five numbers, e.g. --check 3,7,12,25,31"},
-        {{"--check", "36,1,2,3,4"}, "36 is not a number from 1 to 35"},
-        {{"--check", "7,7,1,2,3"}, "7 appears twice"},
-        {{"--check", "1,2,3,4"}, "five numbers wanted, 4 given"},
-        {{"--check", "1,", "2,", "3,", "4", "5"}, "five numbers wanted, 4 given"},
+        {{"--check"}, "--check needs a value"},
+        {{"--headless", "--script", "-", "--stats"},
+         "choose one of --headless, --export, --import, --stats, --check and --backtest"},
         {{"--simulate", "4294967296"},
          "--simulate needs a whole number from 0 to 4294967295, not '4294967296'"},
         {{"--simulate", "-1"}, "--simulate needs a whole number from 0 to 4294967295, not '-1'"},
@@ -90,7 +154,7 @@ TEST(CommandLine, BadCommandLinesSayWhatIsWrong) {
          "--import cannot be used with --simulate: simulated draws are never saved"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Parse(c.args).error, c.error);
+        EXPECT_EQ(Parse(c.args).error, c.error) << c.args.front();
 }
 
 } // namespace

@@ -38,6 +38,9 @@ TEST_F(DataCommands, ExportWritesTheBuiltInHistory) {
     ProcessRun run = RunAnalyzer(Data() + " --export " + out.string());
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(read_file(out), BuiltInText());
+    EXPECT_EQ(run.output,
+              "exported 618 draws of the built-in history (reconstructed, not the real results) to " +
+                  out.string() + "\n");
 }
 
 TEST_F(DataCommands, ExportToAnUnwritablePlaceFailsAndLeavesNothing) {
@@ -73,13 +76,16 @@ TEST_F(DataCommands, BadImportChangesNothing) {
     EXPECT_EQ(read_file(m_data), "kept as it was");
 }
 
+// An export of a bad history file would be an export of another history: it is refused.
 TEST_F(DataCommands, BadHistoryFileIsReportedAndNeverOverwritten) {
     write_file(m_data, "date,n1,n2,n3,n4,n5\n1991-03-28,2,3\n");
     std::filesystem::path out = m_folder / "out.csv";
     ProcessRun run = RunAnalyzer(Data() + " --export " + out.string());
-    EXPECT_EQ(run.status, 0);
-    EXPECT_NE(run.output.find("draws.csv:2:"), std::string::npos) << run.output;
-    EXPECT_EQ(read_file(out), BuiltInText());
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.output,
+              m_data.string() +
+                  ":2: expected a date and 5 numbers, found 3 fields\npelk-analyzer: nothing was exported\n");
+    EXPECT_FALSE(std::filesystem::exists(out));
     EXPECT_EQ(read_file(m_data), "date,n1,n2,n3,n4,n5\n1991-03-28,2,3\n");
 }
 
@@ -154,7 +160,7 @@ TEST_F(DataCommands, ImportSaysWhatIsWrongWithTheFile) {
     for (const auto& [file, fault] : cases) {
         ProcessRun run = RunAnalyzer(Data() + " --import " + file.string());
         EXPECT_EQ(run.status, 2) << file;
-        EXPECT_EQ(run.output, file.string() + fault + "\nnothing was imported\n");
+        EXPECT_EQ(run.output, file.string() + fault + "\npelk-analyzer: nothing was imported\n");
         EXPECT_EQ(read_file(m_data), "kept as it was");
     }
 }
@@ -163,10 +169,10 @@ TEST_F(DataCommands, AFolderGivenAsTheHistoryFileIsSaidToBeOne) {
     std::filesystem::create_directories(m_data);
     std::filesystem::path out = m_folder / "out.csv";
     ProcessRun run = RunAnalyzer(Data() + " --export " + out.string());
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.output, m_data.string() +
-                              ": is a folder, not a history file\nexporting the built-in history instead\n");
-    EXPECT_EQ(read_file(out), BuiltInText());
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.output,
+              m_data.string() + ": is a folder, not a history file\npelk-analyzer: nothing was exported\n");
+    EXPECT_FALSE(std::filesystem::exists(out));
 }
 
 // An import saves under the lock, so the temporary files of saves killed part way go with it.
@@ -184,9 +190,19 @@ TEST(CommandLineOfTheProgram, UnknownOptionIsOneLineAndStatusTwo) {
     ProcessRun run = RunAnalyzer("--no-such-option");
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.output, "pelk-analyzer: unknown option '--no-such-option' (try --help)\n");
-    ProcessRun version = RunAnalyzer("--version");
-    EXPECT_EQ(version.status, 0);
-    EXPECT_TRUE(version.output.starts_with("pelk-analyzer ")) << version.output;
+    for (const char* option : {"--version", "-V"}) {
+        ProcessRun version = RunAnalyzer(option);
+        EXPECT_EQ(version.status, 0);
+        EXPECT_TRUE(version.output.starts_with("pelk-analyzer ")) << version.output;
+        EXPECT_NE(version.output.find("\nCopyright (C) 2026 The pelk-analyzer developers.\nLicense MIT: "),
+                  std::string::npos)
+            << version.output;
+    }
+    for (const char* option : {"--help", "-h"}) {
+        ProcessRun help = RunAnalyzer(option);
+        EXPECT_EQ(help.status, 0);
+        EXPECT_TRUE(help.output.starts_with("Usage: pelk-analyzer [OPTION]...\n")) << help.output;
+    }
 }
 
 } // namespace

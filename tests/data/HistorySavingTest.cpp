@@ -29,9 +29,8 @@ class RecordingCalls : public FileSystemCalls {
     std::string failing;
     int error = EIO;
 
-    int makeTemporary(char* nameTemplate) override {
-        return log("make temporary",
-                   fail("make temporary") ? -1 : FileSystemCalls::makeTemporary(nameTemplate));
+    int makeTemporary(std::filesystem::path& name) override {
+        return log("make temporary", fail("make temporary") ? -1 : FileSystemCalls::makeTemporary(name));
     }
     ssize_t write(int fd, const void* bytes, std::size_t count) override {
         log("write", fd);
@@ -58,18 +57,18 @@ class RecordingCalls : public FileSystemCalls {
         int result = FileSystemCalls::close(fd);
         return fail("close") ? -1 : result;
     }
-    int rename(const char* from, const char* to) override {
+    int rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
         log("rename", -1);
         return fail("rename") ? -1 : FileSystemCalls::rename(from, to);
     }
-    int openFolder(const char* path) override {
+    int openFolder(const std::filesystem::path& path) override {
         return log("open folder", fail("open folder") ? -1 : FileSystemCalls::openFolder(path));
     }
     int syncFolder(int fd) override {
         log("sync folder", fd);
         return fail("sync folder") ? -1 : FileSystemCalls::syncFolder(fd);
     }
-    int unlink(const char* path) override {
+    int unlink(const std::filesystem::path& path) override {
         log("unlink", -1);
         return FileSystemCalls::unlink(path);
     }

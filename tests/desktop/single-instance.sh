@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # One desktop copy per history file: a second copy brings the running copy's window to the front and ends
-# at once, silently, with status 0, and a copy that crashed never blocks the next start. Runs inside an X
+# at once with status 0, saying so on standard error, and a copy that crashed never blocks the next start. Runs inside an X
 # server (x-server.sh) without a window manager.
 #   single-instance.sh ANALYZER
 set -uo pipefail
@@ -69,7 +69,8 @@ wait_for_front "$other_window"
 output=$(timeout 20 "$analyzer" --data "$data" --scale 1 2>&1)
 status=$?
 [ "$status" -eq 0 ] || fail "the second copy ended with status $status"
-[ -z "$output" ] || fail "the second copy said: $output"
+[ "$output" = "pelk-analyzer: the analyzer is already running on $data; its window was brought to the front" ] ||
+    fail "the second copy said: $output"
 [ "$(windows)" -eq 2 ] || fail "$(windows) windows instead of two"
 kill -0 "$first" 2>/dev/null || fail "the first copy is gone"
 wait_for_front "$first_window"

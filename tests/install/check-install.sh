@@ -39,7 +39,8 @@ done
 program=$here/bin/pelk-analyzer
 [ -x "$program" ] || fail "bin/pelk-analyzer is not executable"
 version=$("$program" --version 2>&1) || fail "pelk-analyzer --version: $version"
-[[ $version =~ ^pelk-analyzer\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version printed '$version'"
+[[ ${version%%$'\n'*} =~ ^pelk-analyzer\ [0-9]+\.[0-9]+\.[0-9]+$ && $version == *$'\nCopyright (C) '* ]] ||
+    fail "--version printed '$version'"
 printf 'button 1000\nshot %s\n' "$folder/frequency.png" |
     "$program" --headless --script - --data "$folder/draws.csv" >"$folder/headless.log" 2>&1 ||
     fail "the installed program's headless face: $(cat "$folder/headless.log")"

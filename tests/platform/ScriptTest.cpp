@@ -1,10 +1,15 @@
 // The headless script driving the demo window: its errors, and menus, dialogs and keys as a user uses them.
 #include "platform/DemoScript.h"
 #include "platform/SystemTestWindows.h"
+#include "platform/script/ScriptKeys.h"
 #include "platform/script/ScriptRunner.h"
 #include "platform_demo/DemoWindow.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -69,10 +74,15 @@ TEST(Script, StateWithoutACallbackIsAnError) {
     EXPECT_EQ(out.str(), "");
 }
 
-// Every key name of the script that the window system leaves to the windows arrives as that key.
+// Every key name of the script that the window system leaves to the windows arrives as that key: all but
+// the menu's, the focus's and Alt+F4.
 TEST(Script, KeyNamesPressTheirKeys) {
-    const std::vector<std::string> names = {"C",      "7",    "F12",   "Space", "Return",
-                                            "Escape", "Left", "Right", "Up",    "Down"};
+    const std::set<platform::Key> systemKeys = {platform::Key::Alt, platform::Key::F10, platform::Key::Tab,
+                                                platform::Key::F4};
+    std::vector<std::string> names = {"C", "7"};
+    for (const platform::ScriptKey& named : platform::script_keys())
+        if (!systemKeys.contains(named.key))
+            names.emplace_back(named.name);
     std::string script;
     for (const std::string& name : names)
         script += "key " + name + "\n";

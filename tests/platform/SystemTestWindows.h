@@ -1,7 +1,8 @@
 #pragma once
 
-#include "platform/window/Dialog.h"
 #include "platform/present/HeadlessPresenter.h"
+#include "platform/script/ScriptKeys.h"
+#include "platform/window/Dialog.h"
 #include "platform/window/PushButton.h"
 #include "platform/window/WindowSystem.h"
 
@@ -20,33 +21,16 @@ inline constexpr platform::Color blue{0, 0, 255};
 inline constexpr platform::Color magenta{255, 0, 255};
 inline constexpr platform::Color light_grey{192, 192, 192};
 
-// The script's name of a key.
+// The script's name of a key pressed alone; F4, which a script presses only with Alt, is "F4".
 inline std::string key_name(platform::Key key, char character) {
-    using platform::Key;
-    switch (key) {
-    case Key::Character:
+    if (key == platform::Key::Character)
         return std::string(1, character);
-    case Key::Return:
-        return "Return";
-    case Key::Escape:
-        return "Escape";
-    case Key::Space:
-        return "Space";
-    case Key::Left:
-        return "Left";
-    case Key::Right:
-        return "Right";
-    case Key::Up:
-        return "Up";
-    case Key::Down:
-        return "Down";
-    case Key::F4:
+    if (key == platform::Key::F4)
         return "F4";
-    case Key::F12:
-        return "F12";
-    default:
-        return "key " + std::to_string(static_cast<int>(key));
-    }
+    for (const platform::ScriptKey& named : platform::script_keys())
+        if (named.key == key && named.modifier == platform::Key::None)
+            return std::string(named.name);
+    return "key " + std::to_string(static_cast<int>(key));
 }
 
 class LoggingWindow : public platform::Window {

@@ -2,6 +2,7 @@
 // after steps that move it away from where it starts.
 
 #include "shell/RandomSet.h"
+#include "shell/WindowStates.h"
 #include "support/ChildProcess.h"
 #include "support/FileText.h"
 #include "support/ScriptSteps.h"
@@ -51,14 +52,14 @@ TEST(HeadlessState, EveryKeyFollowsTheSteps) {
         ASSERT_TRUE(state.is_object()) << state;
 
     const json& skipping = states[0];
-    EXPECT_EQ(skipping["window_state"], 9);
+    EXPECT_EQ(skipping["window_state"], ws_Skipping);
     EXPECT_EQ(skipping["tested_number"], 25);
     EXPECT_EQ(skipping["draws_to_test"], 6);
     EXPECT_EQ(skipping["front"], "Skipping Habit Table");
     EXPECT_EQ(skipping["dialog"], "Skipping Habit Table Help");
 
     const json& entry = states[1];
-    EXPECT_EQ(entry["window_state"], 7);
+    EXPECT_EQ(entry["window_state"], ws_EntryDate);
     EXPECT_EQ(entry["tested_number"], 25);
     EXPECT_EQ(entry["selected_draw"], 609);
     EXPECT_EQ(entry["selected_recent"], 200);
@@ -78,7 +79,7 @@ TEST(HeadlessState, ASimulatedRunNamesItsSeed) {
     const std::vector<json> states = StatesOf("state\n", "--simulate 5");
     ASSERT_EQ(states.size(), 1u);
     EXPECT_EQ(states[0]["simulated"], 5);
-    EXPECT_EQ(states[0]["window_state"], 0);
+    EXPECT_EQ(states[0]["window_state"], ws_Main);
     EXPECT_EQ(states[0]["front"], "Tarnovelshire 'Pelk' Lottery Analyzer - simulated draws, seed 5");
 }
 

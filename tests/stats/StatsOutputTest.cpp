@@ -2,7 +2,6 @@
 
 #include "data/DrawHistory.h"
 #include "data/HistoryFile.h"
-#include "stats/ReportText.h"
 #include "stats/SkewedHistory.h"
 #include "stats/StatsJson.h"
 #include "stats/StatsReport.h"
@@ -40,12 +39,18 @@ using Keys_ = std::vector<std::string>;
 
 TEST(StatsJson, ShapeAndKeyOrder) {
     StatsReport report = ComputeStatsReport(SkewedHistory(300));
-    std::string text = StatsJson(report);
-    ASSERT_EQ(text.back(), '\n');
-    EXPECT_EQ(text.find('\n'), text.size() - 1) << "one line";
-    Json json = Json::parse(text);
+    Json json = StatsJson(report);
 
-    EXPECT_EQ(Keys(json), (Keys_{"draws", "first_date", "last_date", "windows", "gaps"}));
+    EXPECT_EQ(Keys(json), (Keys_{"draws", "first_date", "last_date", "summary", "windows", "gaps"}));
+    EXPECT_EQ(Keys(json["summary"]), (Keys_{"tests", "findings", "findings_by_chance", "strong_p"}));
+    EXPECT_EQ(json["summary"]["tests"], 467);
+    ASSERT_EQ(json["summary"]["findings"].size(), report.summary.findings.size());
+    const Json& first = json["summary"]["findings"][0];
+    EXPECT_EQ(Keys(first), (Keys_{"kind", "draws", "numbers", "value", "p"}));
+    EXPECT_EQ(first["kind"], "count");
+    EXPECT_EQ(first["draws"], 208);
+    EXPECT_EQ(first["numbers"], Json::array({1}));
+    EXPECT_EQ(first["value"], 208.0);
     EXPECT_EQ(json["draws"], 300);
     EXPECT_EQ(json["first_date"], "1991-03-28");
     EXPECT_EQ(json["last_date"], report.lastDate);
@@ -86,7 +91,7 @@ TEST(StatsJson, ShapeAndKeyOrder) {
 
 TEST(StatsJson, RealsReadBackExactly) {
     StatsReport report = BuiltInReport();
-    Json json = Json::parse(StatsJson(report));
+    Json json = Json::parse(StatsJson(report).dump());
     for (std::size_t w = 0; w < report.windows.size(); ++w) {
         const WindowFigures& figures = report.windows[w];
         const Json& window = json["windows"][w];
@@ -107,30 +112,24 @@ TEST(StatsJson, RealsReadBackExactly) {
     EXPECT_EQ(json["gaps"]["longest"]["p_any"].get<double>(), report.gaps.longest.pAny);
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
+using test_support::lines_of;
 
 TEST(StatsText, FitsAHundredColumnsAndSaysWhatItMeans) {
     // The skewed history ties many pairs, so its list of pairs runs over several lines.
     for (const StatsReport& report : {BuiltInReport(), ComputeStatsReport(SkewedHistory(300))}) {
         std::string text = StatsText(report, "the built-in history");
-        for (const std::string& line : Lines(text))
-            EXPECT_LE(line.size(), ReportTextWidth) << line;
+        for (const std::string& line : lines_of(text))
+            EXPECT_LE(line.size(), StatsTextWidth) << line;
         for (const char* heading :
              {"\nCounts\n", "\nStrongest pairs\n", "\nTrends\n", "\nLongest current gaps\n"})
             EXPECT_NE(text.find(heading), std::string::npos) << heading;
-        EXPECT_EQ(Lines(text).back(),
+        EXPECT_EQ(lines_of(text).back(),
                   "Draws are independent, and none of these figures says anything about the next draw.");
     }
 }
 
 TEST(StatsText, FiguresOfTheBuiltInHistory) {
-    std::vector<std::string> lines = Lines(StatsText(BuiltInReport(), "the built-in history"));
+    std::vector<std::string> lines = lines_of(StatsText(BuiltInReport(), "the built-in history"));
     auto has = [&](const std::string& start) {
         return std::any_of(lines.begin(), lines.end(),
                            [&](const std::string& l) { return l.rfind(start, 0) == 0; });
@@ -165,15 +164,31 @@ class StatsCommand : public ::testing::Test {
     test_support::TempFolder m_folder{"pelk-stats"};
 };
 
+// The JSON on standard output, less the "source" it opens with.
+Json WithoutSource(const std::string& text) {
+    Json json = Json::parse(text);
+    EXPECT_EQ(json.begin().key(), "source");
+    json.erase("source");
+    return json;
+}
+
+// The text from its first blank line on: what follows the lines that name the history.
+std::string Body(const std::string& text) {
+    return text.substr(std::min(text.find("\n\n"), text.size()));
+}
+
 TEST_F(StatsCommand, ReportsOnTheBuiltInHistoryWhenThereIsNoFile) {
     std::string data = " " + Data("none.csv");
     Run json = RunAnalyzer("--stats --json" + data);
     EXPECT_EQ(json.status, 0) << json.err;
-    EXPECT_EQ(json.out, StatsJson(BuiltInReport()));
+    EXPECT_EQ(WithoutSource(json.out), StatsJson(BuiltInReport()));
     EXPECT_EQ(json.err, "");
     Run text = RunAnalyzer("--stats" + data);
     EXPECT_EQ(text.status, 0) << text.err;
-    EXPECT_EQ(text.out, StatsText(BuiltInReport(), "the built-in history"));
+    EXPECT_TRUE(text.out.starts_with(
+        "What chance alone would show in the built-in history (reconstructed, not the real results): "))
+        << text.out;
+    EXPECT_EQ(Body(text.out), Body(StatsText(BuiltInReport(), "the built-in history")));
     EXPECT_FALSE(std::filesystem::exists(m_folder / "none.csv"));
 }
 
@@ -182,31 +197,31 @@ TEST_F(StatsCommand, ReportsOnTheHistoryFile) {
     test_support::write_file(m_folder / "draws.csv", FormatHistoryText(archive));
     Run run = RunAnalyzer("--stats --json " + Data("draws.csv"));
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, StatsJson(ComputeStatsReport(archive)));
+    EXPECT_EQ(WithoutSource(run.out), StatsJson(ComputeStatsReport(archive)));
     Run text = RunAnalyzer("--stats " + Data("draws.csv"));
-    EXPECT_EQ(text.out, StatsText(ComputeStatsReport(archive), "the history file"));
+    EXPECT_EQ(text.out, StatsText(ComputeStatsReport(archive),
+                                  "the history file " + (m_folder / "draws.csv").string()));
 }
 
 TEST_F(StatsCommand, ReportsOnSimulatedDrawsUnderTheirName) {
     Run json = RunAnalyzer("--stats --json --simulate 7 " + Data("none.csv"));
     EXPECT_EQ(json.status, 0) << json.err;
     EXPECT_EQ(Json::parse(json.out)["draws"], 618);
-    EXPECT_NE(json.out, StatsJson(BuiltInReport()));
+    EXPECT_NE(WithoutSource(json.out), StatsJson(BuiltInReport()));
     EXPECT_EQ(RunAnalyzer("--stats --json --simulate 7 " + Data("none.csv")).out, json.out);
     Run text = RunAnalyzer("--stats --simulate 7 " + Data("none.csv"));
-    EXPECT_EQ(Lines(text.out).front().rfind(
+    EXPECT_EQ(lines_of(text.out).front().rfind(
                   "What chance alone would show in fair simulated draws (seed 7): 618", 0),
               0u)
         << text.out;
 }
 
-TEST_F(StatsCommand, ABadHistoryFileIsNamedAndTheBuiltInOneReported) {
+TEST_F(StatsCommand, ABadHistoryFileIsNamedAndNothingReported) {
     test_support::write_file(m_folder / "draws.csv", "date,n1,n2,n3,n4,n5\n1991-03-28,2,3,8,10,99\n");
     Run run = RunAnalyzer("--stats --json " + Data("draws.csv"));
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, StatsJson(BuiltInReport()));
-    EXPECT_NE(run.err.find((m_folder / "draws.csv").string() + ":2:"), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("reporting on the built-in history instead"), std::string::npos) << run.err;
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, (m_folder / "draws.csv").string() + ":2: '99' is not a number from 1 to 35\n");
 }
 
 TEST_F(StatsCommand, AReportThatCannotBeWrittenIsAFailure) {
@@ -214,7 +229,8 @@ TEST_F(StatsCommand, AReportThatCannotBeWrittenIsAFailure) {
         GTEST_SKIP() << "no /dev/full here";
     Run run = RunAnalyzer("--stats " + Data("none.csv"), "/dev/full");
     EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.err.find("cannot write the report"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err,
+              "pelk-analyzer: cannot write the report to standard output: No space left on device\n");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/script/HeadlessFace.h"
 
+#include <cerrno>
 #include <iostream>
 
 namespace platform {
@@ -19,7 +20,15 @@ std::istream* open_script(const std::string& name, std::ifstream& file) {
     if (name == "-")
         return &std::cin;
     file.open(name);
-    return file ? &file : nullptr;
+    if (!file)
+        return nullptr;
+    // A folder opens as a file would, and then reads as an empty script.
+    std::error_code error;
+    if (std::filesystem::is_directory(name, error)) {
+        errno = EISDIR;
+        return nullptr;
+    }
+    return &file;
 }
 
 } // namespace platform

@@ -39,7 +39,7 @@ class HeadlessFace {
 };
 
 // The script a command line names: standard input for "-", else the file, opened into file. Null when the
-// file cannot be read.
+// file cannot be read, with errno saying why.
 std::istream* open_script(const std::string& name, std::ifstream& file);
 
 } // namespace platform

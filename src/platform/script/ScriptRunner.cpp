@@ -2,6 +2,7 @@
 
 #include "platform/Png.h"
 #include "platform/present/HeadlessPresenter.h"
+#include "platform/script/ScriptKeys.h"
 #include "platform/window/PushButton.h"
 #include "platform/window/WindowFrame.h"
 #include "platform/window/WindowPicture.h"
@@ -14,29 +15,6 @@
 namespace platform {
 
 namespace {
-
-struct NamedKey {
-    std::string_view name;
-    Key key;
-};
-
-constexpr NamedKey named_keys[] = {
-    {"Tab", Key::Tab},     {"Space", Key::Space}, {"Return", Key::Return}, {"Escape", Key::Escape},
-    {"F10", Key::F10},     {"F12", Key::F12},     {"Alt", Key::Alt},       {"Left", Key::Left},
-    {"Right", Key::Right}, {"Up", Key::Up},       {"Down", Key::Down},
-};
-
-// A key pressed while a modifier is held: the modifier goes down before and up after.
-struct ModifiedKey {
-    std::string_view name;
-    Key modifier;
-    Key key;
-};
-
-constexpr ModifiedKey modified_keys[] = {
-    {"Alt+F4", Key::Alt, Key::F4},
-    {"Shift+Tab", Key::Shift, Key::Tab},
-};
 
 std::vector<std::string_view> split(std::string_view line) {
     std::vector<std::string_view> words;
@@ -234,21 +212,15 @@ std::string ScriptRunner::key(std::string_view name) {
         press(Key::Character, static_cast<char>(std::toupper(static_cast<unsigned char>(name[0]))));
         return {};
     }
-    for (const ModifiedKey& modified : modified_keys) {
-        if (modified.name == name) {
-            m_events.push_back(InputEvent::key_down(modified.modifier));
-            press(modified.key);
-            m_events.push_back(InputEvent::key_up(modified.modifier));
-            return {};
-        }
-    }
-    for (const NamedKey& named : named_keys) {
-        if (named.name == name) {
-            press(named.key);
-            return {};
-        }
-    }
-    return "unknown key '" + std::string(name) + "'";
+    const ScriptKey* named = find_script_key(name);
+    if (!named)
+        return "unknown key '" + std::string(name) + "'";
+    if (named->modifier != Key::None)
+        m_events.push_back(InputEvent::key_down(named->modifier));
+    press(named->key);
+    if (named->modifier != Key::None)
+        m_events.push_back(InputEvent::key_up(named->modifier));
+    return {};
 }
 
 std::string ScriptRunner::write_shot(std::string_view file, bool whole_screen) {

@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
-// The pieces of the plain-text reports: formatted figures, paragraphs and rows that end in lists, in lines of
-// at most ReportTextWidth characters.
-inline constexpr std::size_t ReportTextWidth = 100;
+// The layout of the plain-text report: lines of at most StatsTextWidth.
+
+// The widest line of the plain-text report.
+inline constexpr std::size_t StatsTextWidth = 100;
 
 std::string Printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
@@ -14,12 +15,16 @@ std::string Printf(const char* format, ...) __attribute__((format(printf, 1, 2))
 // characters.
 std::string ProbabilityText(double p);
 
-// Words filled into lines of at most ReportTextWidth.
-std::string Paragraph(const std::string& text);
+// Words filled into lines, the first line starting with `first` and the others with `rest`.
+std::string Paragraph(const std::string& text, const std::string& first = "", const std::string& rest = "");
 
 // A row that ends in a list: the items follow `head`, separated by commas, and continue on lines indented
-// to the list's column when they do not fit; "none" for no item.
+// to the list's column when they do not fit.
 std::string RowWithList(const std::string& head, const std::vector<std::string>& items);
 
 // "3, 7, 12".
 std::string NumberList(const std::vector<int>& numbers);
+
+// A share of `runs` simulated runs as ProbabilityText gives it; a share of none reads "<" 1/runs, for it
+// shows only that the chance is smaller than one run in all.
+std::string SimulatedShareText(double share, int runs);

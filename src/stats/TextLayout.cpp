@@ -1,4 +1,4 @@
-#include "stats/ReportText.h"
+#include "stats/TextLayout.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -21,15 +21,17 @@ std::string ProbabilityText(double p) {
     return p >= 0.0001 ? Printf("%.4f", p) : Printf("%.1e", p);
 }
 
-std::string Paragraph(const std::string& text) {
+std::string Paragraph(const std::string& text, const std::string& first, const std::string& rest) {
     std::istringstream words(text);
-    std::string out, line, word;
+    std::string out, line = first, word;
+    std::size_t start = first.size();
     while (words >> word) {
-        if (!line.empty() && line.size() + 1 + word.size() > ReportTextWidth) {
+        if (line.size() > start && line.size() + 1 + word.size() > StatsTextWidth) {
             out += line + "\n";
-            line.clear();
+            line = rest;
+            start = rest.size();
         }
-        line += (line.empty() ? "" : " ") + word;
+        line += (line.size() > start ? " " : "") + word;
     }
     return out + line + "\n";
 }
@@ -41,7 +43,7 @@ std::string RowWithList(const std::string& head, const std::vector<std::string>&
     const std::string indent(head.size(), ' ');
     for (std::size_t i = 0; i < items.size(); ++i) {
         std::string item = items[i] + (i + 1 < items.size() ? "," : "");
-        if (line.size() > head.size() && line.size() + 1 + item.size() > ReportTextWidth) {
+        if (line.size() > head.size() && line.size() + 1 + item.size() > StatsTextWidth) {
             out += line + "\n";
             line = indent;
         }
@@ -55,4 +57,8 @@ std::string NumberList(const std::vector<int>& numbers) {
     for (std::size_t i = 0; i < numbers.size(); ++i)
         text += (i ? ", " : "") + std::to_string(numbers[i]);
     return text;
+}
+
+std::string SimulatedShareText(double share, int runs) {
+    return share == 0 ? "<" + ProbabilityText(1.0 / runs) : ProbabilityText(share);
 }

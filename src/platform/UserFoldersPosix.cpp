@@ -22,6 +22,11 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
+std::filesystem::path home_folder() {
+    std::filesystem::path home = environment_folder("HOME");
+    return home.empty() ? "." : home;
+}
+
 } // namespace
 
 std::optional<std::filesystem::path> user_dirs_entry(std::string_view text, std::string_view key,
@@ -48,12 +53,16 @@ std::optional<std::filesystem::path> user_dirs_entry(std::string_view text, std:
     return found;
 }
 
+std::filesystem::path user_data_folder() {
+    if (std::filesystem::path folder = environment_folder("XDG_DATA_HOME"); !folder.empty())
+        return folder;
+    return home_folder() / ".local" / "share";
+}
+
 std::filesystem::path user_pictures_folder() {
     if (std::filesystem::path folder = environment_folder("XDG_PICTURES_DIR"); !folder.empty())
         return folder;
-    std::filesystem::path home = environment_folder("HOME");
-    if (home.empty())
-        home = ".";
+    const std::filesystem::path home = home_folder();
     std::filesystem::path config = environment_folder("XDG_CONFIG_HOME");
     if (config.empty())
         config = home / ".config";

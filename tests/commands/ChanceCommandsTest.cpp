@@ -12,22 +12,16 @@
 
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
+using test_support::lines_of;
 
-class ReportCommands : public ::testing::Test {
+class ChanceCommands : public ::testing::Test {
   protected:
     test_support::CapturedRun Run(const std::string& arguments) {
         return test_support::run_captured(std::string(PELK_ANALYZER) + " " + arguments + " " + m_data,
                                           m_folder.path());
     }
     bool Has(const std::string& text, const std::string& line) {
-        std::vector<std::string> lines = Lines(text);
+        std::vector<std::string> lines = lines_of(text);
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     }
 
@@ -35,7 +29,7 @@ class ReportCommands : public ::testing::Test {
     std::string m_data = "--data " + test_support::shell_quoted(m_folder / "none.csv");
 };
 
-TEST_F(ReportCommands, ABadTicketExitsWithOneLine) {
+TEST_F(ChanceCommands, ABadTicketExitsWithOneLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"36,1,2,3,4", "36 is not a number from 1 to 35"},
         {"7,7,1,2,3", "7 appears twice"},
@@ -50,13 +44,14 @@ TEST_F(ReportCommands, ABadTicketExitsWithOneLine) {
     }
 }
 
-TEST_F(ReportCommands, CheckText) {
+TEST_F(ChanceCommands, CheckText) {
     test_support::CapturedRun run = Run("--check 31,25,12,7,3");
     ASSERT_EQ(run.status, 0) << run.err;
-    std::vector<std::string> lines = Lines(run.out);
-    EXPECT_EQ(lines.front(),
-              "How the ticket 3, 7, 12, 25, 31 would have matched the 618 draws of the built-in "
-              "history.");
+    std::vector<std::string> lines = lines_of(run.out);
+    EXPECT_EQ(lines.at(0),
+              "How the ticket 3, 7, 12, 25, 31 would have matched the 618 draws of the built-in history");
+    EXPECT_EQ(lines.at(1), "(reconstructed, not the real results).");
+    EXPECT_EQ(lines.at(2).rfind("Its draws were made to agree", 0), 0u) << "the note on the built-in history";
     EXPECT_TRUE(Has(run.out, "Matched  Draws  Expected  95% range  One draw in"));
     EXPECT_TRUE(Has(run.out, "      3     16      8.28       3-14        74.63"));
     EXPECT_TRUE(Has(run.out, "      5      0      0.00        0-0    324632.00"));
@@ -67,10 +62,10 @@ TEST_F(ReportCommands, CheckText) {
         EXPECT_LE(line.size(), 100u) << line;
 }
 
-TEST_F(ReportCommands, CheckTextListsTheLatest20) {
+TEST_F(ChanceCommands, CheckTextListsTheLatest20) {
     // Every draw the same: each of them matches all five.
     std::string history = "date,n1,n2,n3,n4,n5\n";
-    for (const std::string& line : Lines(
+    for (const std::string& line : lines_of(
              test_support::read_file(std::filesystem::path(PELK_SOURCE_DIR) / "src/data/builtin-draws.csv")))
         if (line.rfind("date", 0) != 0)
             history += line.substr(0, 10) + ",1,2,3,4,5\n";
@@ -81,7 +76,7 @@ TEST_F(ReportCommands, CheckTextListsTheLatest20) {
     EXPECT_TRUE(Has(run.out, "      5    618      0.00        0-0    324632.00"));
     EXPECT_TRUE(Has(run.out, "The latest 20 of the 618 draws with 3 or more matches:"));
     EXPECT_TRUE(Has(run.out, "  1997-02-24  1, 2, 3, 4, 5"));
-    std::vector<std::string> lines = Lines(run.out);
+    std::vector<std::string> lines = lines_of(run.out);
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& l) { return l.rfind("  19", 0) == 0; }),
               20)
@@ -89,7 +84,7 @@ TEST_F(ReportCommands, CheckTextListsTheLatest20) {
     EXPECT_TRUE(Has(run.out, "  1996-12-19  1, 2, 3, 4, 5")) << "the 20th latest";
 }
 
-TEST_F(ReportCommands, BacktestText) {
+TEST_F(ChanceCommands, BacktestText) {
     test_support::CapturedRun run = Run("--backtest");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(Has(
@@ -102,18 +97,19 @@ TEST_F(ReportCommands, BacktestText) {
               std::string::npos)
         << run.out;
     EXPECT_EQ(
-        Lines(run.out).back(),
+        lines_of(run.out).back(),
         "pelk-analyzer --backtest --simulate SEED shows the same test on draws that chance alone made.");
-    for (const std::string& line : Lines(run.out))
+    for (const std::string& line : lines_of(run.out))
         EXPECT_LE(line.size(), 100u) << line;
 
     test_support::CapturedRun simulated = Run("--backtest --simulate 7");
-    EXPECT_EQ(Lines(simulated.out).front().rfind("Picks against chance in fair simulated draws (seed 7):", 0),
-              0u)
+    EXPECT_EQ(
+        lines_of(simulated.out).front().rfind("Picks against chance in fair simulated draws (seed 7):", 0),
+        0u)
         << simulated.out;
 }
 
-TEST_F(ReportCommands, BacktestWithNoDrawToTest) {
+TEST_F(ChanceCommands, BacktestWithNoDrawToTest) {
     std::string history;
     std::istringstream builtIn(
         test_support::read_file(std::filesystem::path(PELK_SOURCE_DIR) / "src/data/builtin-draws.csv"));
@@ -124,10 +120,13 @@ TEST_F(ReportCommands, BacktestWithNoDrawToTest) {
     m_data = "--data " + test_support::shell_quoted(m_folder / "short.csv");
     test_support::CapturedRun run = Run("--backtest");
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(Lines(run.out).front(),
-              "Picks against chance in the history file: there is no draw to test yet. Each "
-              "picker picks from the");
-    EXPECT_NE(run.out.find("starts with the 209th draw, on 1993-03-25."), std::string::npos) << run.out;
+    std::string words = run.out;
+    std::replace(words.begin(), words.end(), '\n', ' ');
+    EXPECT_NE(
+        words.find("short.csv: there is no draw to test yet. Each picker picks from the 208 draws before a "
+                   "draw, so the test starts with the 209th draw, on 1993-03-25."),
+        std::string::npos)
+        << run.out;
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdint>
+#include <thread>
 
 namespace platform {
 
@@ -28,39 +29,49 @@ void remove_stale_fifo(const std::filesystem::path& fifo) {
 
 } // namespace
 
-RaiseListener::RaiseListener(std::filesystem::path fifo, std::function<void()> on_request)
-    : m_fifo(std::move(fifo)), m_on_request(std::move(on_request)) {
-    remove_stale_fifo(m_fifo);
-    if (mkfifo(m_fifo.c_str(), 0600) != 0)
+// A FIFO at the place, and a thread that waits on it.
+struct RaiseListener::Channel {
+    std::filesystem::path fifo;
+    std::function<void()> on_request;
+    int fifo_fd = -1;
+    int stop_fd = -1; // an eventfd that ends the thread
+    std::thread thread;
+
+    void listen();
+};
+
+RaiseListener::RaiseListener(std::filesystem::path fifo, std::function<void()> on_request) {
+    remove_stale_fifo(fifo);
+    if (mkfifo(fifo.c_str(), 0600) != 0)
         return;
     // Open for writing too, so that the FIFO never reads as ended between two writers.
-    m_fifo_fd = open(m_fifo.c_str(), O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    m_stop_fd = eventfd(0, EFD_CLOEXEC);
-    if (m_fifo_fd < 0 || m_stop_fd < 0 || !is_fifo(m_fifo_fd)) {
-        if (m_fifo_fd >= 0)
-            close(m_fifo_fd);
-        if (m_stop_fd >= 0)
-            close(m_stop_fd);
-        m_fifo_fd = m_stop_fd = -1;
-        unlink(m_fifo.c_str());
+    const int fifo_fd = open(fifo.c_str(), O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    const int stop_fd = eventfd(0, EFD_CLOEXEC);
+    if (fifo_fd < 0 || stop_fd < 0 || !is_fifo(fifo_fd)) {
+        if (fifo_fd >= 0)
+            close(fifo_fd);
+        if (stop_fd >= 0)
+            close(stop_fd);
+        unlink(fifo.c_str());
         return;
     }
-    m_thread = std::thread([this] { listen(); });
+    m_channel = std::make_unique<Channel>(std::move(fifo), std::move(on_request), fifo_fd, stop_fd);
+    m_channel->thread = std::thread([channel = m_channel.get()] { channel->listen(); });
 }
 
 RaiseListener::~RaiseListener() {
     if (!listening())
         return;
     const std::uint64_t one = 1;
-    (void)write(m_stop_fd, &one, sizeof one);
-    m_thread.join();
-    unlink(m_fifo.c_str());
-    close(m_fifo_fd);
-    close(m_stop_fd);
+    (void)write(m_channel->stop_fd, &one, sizeof one);
+    m_channel->thread.join();
+    unlink(m_channel->fifo.c_str());
+    close(m_channel->fifo_fd);
+    close(m_channel->stop_fd);
 }
 
-void RaiseListener::listen() {
-    std::array<pollfd, 2> watched{{{m_fifo_fd, POLLIN, 0}, {m_stop_fd, POLLIN, 0}}};
+void RaiseListener::Channel::listen() {
+    std::array<pollfd, 2> watched{{{fifo_fd, POLLIN, 0}, {stop_fd, POLLIN, 0}}};
     for (;;) {
         watched[0].revents = watched[1].revents = 0;
         if (poll(watched.data(), watched.size(), -1) < 0) {
@@ -74,9 +85,9 @@ void RaiseListener::listen() {
             continue;
         // Whatever came in since the last look is one request: a burst of copies raises the window once.
         std::array<char, 64> bytes;
-        while (read(m_fifo_fd, bytes.data(), bytes.size()) > 0) {
+        while (read(fifo_fd, bytes.data(), bytes.size()) > 0) {
         }
-        m_on_request();
+        on_request();
     }
 }
 
