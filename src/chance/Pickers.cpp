@@ -65,40 +65,31 @@ PerNumber<long> CurrentGaps(std::span<const Draw> before) {
 
 } // namespace
 
+namespace {
+
+struct PickerWords {
+    const char* name;
+    const char* rule;
+};
+
+// In the order of Picker.
+constexpr std::array<PickerWords, 6> Words{{
+    {"hot", "the five drawn most in the last 208"},
+    {"cold", "the five drawn least in the last 208"},
+    {"overdue", "the five the 'OVERDUE' chart rates highest"},
+    {"gap", "the five not drawn for longest"},
+    {"rising", "the five steepest rising trend lines"},
+    {"repeat", "the five numbers of the latest draw"},
+}};
+
+} // namespace
+
 const char* PickerName(Picker picker) {
-    switch (picker) {
-    case Picker::Hot:
-        return "hot";
-    case Picker::Cold:
-        return "cold";
-    case Picker::Overdue:
-        return "overdue";
-    case Picker::Gap:
-        return "gap";
-    case Picker::Rising:
-        return "rising";
-    case Picker::Repeat:
-        return "repeat";
-    }
-    return "";
+    return Words[static_cast<std::size_t>(picker)].name;
 }
 
 const char* PickerRule(Picker picker) {
-    switch (picker) {
-    case Picker::Hot:
-        return "the five drawn most in the last 208";
-    case Picker::Cold:
-        return "the five drawn least in the last 208";
-    case Picker::Overdue:
-        return "the five the 'OVERDUE' chart rates highest";
-    case Picker::Gap:
-        return "the five not drawn for longest";
-    case Picker::Rising:
-        return "the five steepest rising trend lines";
-    case Picker::Repeat:
-        return "the five numbers of the latest draw";
-    }
-    return "";
+    return Words[static_cast<std::size_t>(picker)].rule;
 }
 
 Ticket Pick(Picker picker, std::span<const Draw> before) {
