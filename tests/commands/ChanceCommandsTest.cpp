@@ -1,6 +1,7 @@
 // --check and --backtest as a user runs them: what they print, and the one line that a bad ticket gets.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "support/CapturedRun.h"
 #include "support/ChildProcess.h"
@@ -42,6 +43,27 @@ TEST_F(ChanceCommands, ABadTicketExitsWithOneLine) {
         EXPECT_EQ(run.err, "pelk-analyzer: " + std::string(line) + "\n");
         EXPECT_EQ(run.out, "");
     }
+}
+
+std::vector<std::string> Keys(const nlohmann::ordered_json& object) {
+    std::vector<std::string> keys;
+    for (const auto& item : object.items())
+        keys.push_back(item.key());
+    return keys;
+}
+
+TEST_F(ChanceCommands, JsonKeysInTheirOrder) {
+    using Keys_ = std::vector<std::string>;
+    auto check = nlohmann::ordered_json::parse(Run("--check 1,2,3,4,5 --json").out);
+    EXPECT_EQ(Keys(check),
+              (Keys_{"source", "ticket", "draws", "matches", "expected", "range95", "one_in", "three_plus"}));
+    EXPECT_EQ(check["source"]["kind"], "builtin");
+    EXPECT_EQ(Keys(check["three_plus"][0]), (Keys_{"date", "matched"}));
+    auto backtest = nlohmann::ordered_json::parse(Run("--backtest --json --simulate 4").out);
+    EXPECT_EQ(Keys(backtest),
+              (Keys_{"source", "tested", "first_date", "expected_mean", "range95", "threshold", "pickers"}));
+    EXPECT_EQ(backtest["source"]["seed"], 4);
+    EXPECT_EQ(Keys(backtest["pickers"][0]), (Keys_{"name", "matches", "total", "mean", "p"}));
 }
 
 TEST_F(ChanceCommands, CheckText) {
