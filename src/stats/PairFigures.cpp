@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -25,7 +26,7 @@ double StrongPairChance(const PairFigures& pairs, double level) {
     return ShareReaching(pairs.runsReaching, count);
 }
 
-PairFigures ComputePairFigures(std::span<const Draw> draws) {
+PairFigures ComputePairFigures(std::span<const Draw> draws, std::vector<int> runsReaching) {
     std::array<std::array<int, HighestNumber + 1>, HighestNumber + 1> together{};
     for (const Draw& draw : draws)
         for (int i = 0; i < NumbersPerDraw; ++i)
@@ -46,7 +47,7 @@ PairFigures ComputePairFigures(std::span<const Draw> draws) {
         for (int b = a + 1; b <= HighestNumber; ++b)
             if (together[a][b] == largest)
                 figures.top.push_back({a, b, largest});
-    figures.runsReaching = SimulatedStrongestPairs(trials);
+    figures.runsReaching = std::move(runsReaching);
     figures.pAny = ShareReaching(figures.runsReaching, largest);
     figures.pAnyRuns = PairSimulationRuns;
     return figures;

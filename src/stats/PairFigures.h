@@ -25,7 +25,8 @@ struct PairFigures {
     std::vector<int> runsReaching;
 };
 
-PairFigures ComputePairFigures(std::span<const Draw> draws);
+// `runsReaching` is the simulation of windows of as many draws (SimulatedStrongestPairs).
+PairFigures ComputePairFigures(std::span<const Draw> draws, std::vector<int> runsReaching);
 
 // How often fair draws give a strongest pair whose pAny is below `level`, over as many draws as `pairs`
 // were counted in: pAny of the smallest count whose pAny is below it.

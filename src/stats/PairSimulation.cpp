@@ -29,53 +29,67 @@ constexpr PairIndexTable MakePairIndexTable() {
 
 constexpr PairIndexTable PairIndex = MakePairIndexTable();
 
-// The count of the window's strongest pair.
-int StrongestPair(std::uint32_t seed, int draws) {
+// The count of the strongest pair within the first windowDraws[w] draws of run `seed`, for each w.
+std::vector<int> StrongestPairs(std::uint32_t seed, const std::vector<int>& windowDraws) {
     FairDraws fair(seed);
     std::array<std::uint16_t, PairsOfNumbers> together{};
+    std::vector<int> strongestOf(windowDraws.size());
+    const int longest = *std::max_element(windowDraws.begin(), windowDraws.end());
     int strongest = 0;
-    for (int d = 0; d < draws; ++d) {
+    for (int d = 1; d <= longest; ++d) {
         const Draw draw = fair.Next();
         for (int i = 0; i < NumbersPerDraw; ++i)
             for (int j = i + 1; j < NumbersPerDraw; ++j)
                 strongest = std::max(strongest, int(++together[PairIndex[draw.numbers[i]][draw.numbers[j]]]));
+        for (std::size_t w = 0; w < windowDraws.size(); ++w)
+            if (windowDraws[w] == d)
+                strongestOf[w] = strongest;
     }
-    return strongest;
+    return strongestOf;
 }
 
-std::vector<int> SimulateStrongestPairs(int draws) {
+// Element c: how many of `strongest` are c or more.
+std::vector<int> RunsReaching(const std::vector<int>& strongest) {
+    std::vector<int> reaching;
+    for (int count : strongest) {
+        if (reaching.size() <= static_cast<std::size_t>(count))
+            reaching.resize(static_cast<std::size_t>(count) + 1);
+        for (int c = 0; c <= count; ++c)
+            ++reaching[static_cast<std::size_t>(c)];
+    }
+    return reaching;
+}
+
+std::vector<std::vector<int>> SimulateStrongestPairs(const std::vector<int>& windowDraws) {
     // Each run has a seed of its own, so the runs are shared among the machine's cores and the figures are
     // the same whatever their number.
     const int workers = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 16u));
-    std::vector<std::vector<int>> strongest(static_cast<std::size_t>(workers));
+    std::vector<std::vector<int>> strongest(windowDraws.size(), std::vector<int>(PairSimulationRuns));
     {
         std::vector<std::jthread> threads;
         for (int w = 0; w < workers; ++w)
             threads.emplace_back([&, w] {
-                for (int run = w; run < PairSimulationRuns; run += workers)
-                    strongest[static_cast<std::size_t>(w)].push_back(
-                        StrongestPair(static_cast<std::uint32_t>(run), draws));
+                for (int run = w; run < PairSimulationRuns; run += workers) {
+                    std::vector<int> ofRun = StrongestPairs(static_cast<std::uint32_t>(run), windowDraws);
+                    for (std::size_t window = 0; window < windowDraws.size(); ++window)
+                        strongest[window][static_cast<std::size_t>(run)] = ofRun[window];
+                }
             });
     }
-    std::vector<int> reaching;
-    for (const std::vector<int>& counts : strongest)
-        for (int count : counts) {
-            if (reaching.size() <= static_cast<std::size_t>(count))
-                reaching.resize(static_cast<std::size_t>(count) + 1);
-            for (int c = 0; c <= count; ++c)
-                ++reaching[static_cast<std::size_t>(c)];
-        }
+    std::vector<std::vector<int>> reaching;
+    for (const std::vector<int>& ofWindow : strongest)
+        reaching.push_back(RunsReaching(ofWindow));
     return reaching;
 }
 
 } // namespace
 
-std::vector<int> SimulatedStrongestPairs(int draws) {
+std::vector<std::vector<int>> SimulatedStrongestPairs(const std::vector<int>& windowDraws) {
     static std::mutex keeping;
-    static std::map<int, std::vector<int>> kept;
+    static std::map<std::vector<int>, std::vector<std::vector<int>>> kept;
     std::lock_guard lock(keeping);
-    auto [place, made] = kept.try_emplace(draws);
+    auto [place, made] = kept.try_emplace(windowDraws);
     if (made)
-        place->second = SimulateStrongestPairs(draws);
+        place->second = SimulateStrongestPairs(windowDraws);
     return place->second;
 }

@@ -110,6 +110,7 @@ TEST_F(BuiltInReport, CountsRangeAndChiSquare) {
 }
 
 TEST_F(BuiltInReport, StrongestPairs) {
+    std::vector<int> windowDraws, largestCounts;
     for (const WindowFigures& window : m_report.windows) {
         const int L = window.draws;
         SCOPED_TRACE(L);
@@ -129,9 +130,13 @@ TEST_F(BuiltInReport, StrongestPairs) {
         EXPECT_DOUBLE_EQ(window.pairs.expected, L * 2.0 / 119.0);
         EXPECT_EQ(window.pairs.top, pairs);
         EXPECT_EQ(window.pairs.pAnyRuns, 10000);
-        // Two simulations of 10,000 windows each differ by more than 0.03 fewer than one time in 40,000.
-        EXPECT_NEAR(window.pairs.pAny, SimulatedPairShare(L, largest, 10000, 20261225), 0.03);
+        windowDraws.push_back(L);
+        largestCounts.push_back(largest);
     }
+    // Two simulations of 10,000 windows each differ by more than 0.03 fewer than one time in 40,000.
+    std::vector<double> shares = SimulatedPairShares(windowDraws, largestCounts, 10000, 20261225);
+    for (std::size_t w = 0; w < m_report.windows.size(); ++w)
+        EXPECT_NEAR(m_report.windows[w].pairs.pAny, shares[w], 0.03) << windowDraws[w];
 }
 
 TEST_F(BuiltInReport, TrendsAreTheRegressionCorrelations) {

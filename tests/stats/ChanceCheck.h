@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <random>
+#include <vector>
 
 namespace chance_check {
 
@@ -47,16 +48,20 @@ inline double CorrelationTail(int draws, double bound) {
     return integral(bound, 1) / (2 * integral(0, 1));
 }
 
-// The share of `runs` windows of `draws` fair draws in which some pair of numbers is drawn together at least
-// `count` times, each draw five distinct numbers taken one by one from a generator of the test's own.
-inline double SimulatedPairShare(int draws, int count, int runs, unsigned seed) {
+// For windows of windowDraws[w] draws and counts[w]: the share of `runs` windows of that many fair draws in
+// which some pair of numbers is drawn together at least counts[w] times. Each run is a stream of draws from
+// a generator of the test's own, five distinct numbers taken one by one, and its windows are its first
+// windowDraws[w] draws.
+inline std::vector<double> SimulatedPairShares(const std::vector<int>& windowDraws,
+                                               const std::vector<int>& counts, int runs, unsigned seed) {
     std::mt19937 generator(seed);
     std::uniform_int_distribution<int> number(1, 35);
-    int reached = 0;
+    const int longest = *std::max_element(windowDraws.begin(), windowDraws.end());
+    std::vector<int> reached(windowDraws.size());
     for (int run = 0; run < runs; ++run) {
         std::array<std::array<int, 36>, 36> together{};
         int largest = 0;
-        for (int d = 0; d < draws; ++d) {
+        for (int d = 1; d <= longest; ++d) {
             std::array<int, 5> drawn{};
             for (int k = 0; k < 5; ++k) {
                 bool repeated = true;
@@ -70,10 +75,14 @@ inline double SimulatedPairShare(int draws, int count, int runs, unsigned seed) 
                     largest = std::max(
                         largest, ++together[std::min(drawn[j], drawn[k])][std::max(drawn[j], drawn[k])]);
             }
+            for (std::size_t w = 0; w < windowDraws.size(); ++w)
+                reached[w] += windowDraws[w] == d && largest >= counts[w];
         }
-        reached += largest >= count;
     }
-    return static_cast<double>(reached) / runs;
+    std::vector<double> shares;
+    for (int count : reached)
+        shares.push_back(static_cast<double>(count) / runs);
+    return shares;
 }
 
 } // namespace chance_check
