@@ -18,8 +18,7 @@
 namespace {
 
 [[noreturn]] void Fail(const char* what, const HistoryReadResult& read) {
-    std::fprintf(stderr, "%s%s%s\n", what, read.fault ? ": " : "",
-                 read.fault ? read.fault->text().c_str() : "");
+    std::fprintf(stderr, "%s%s%s\n", what, read ? "" : ": ", read ? "" : read.error().text().c_str());
     std::abort();
 }
 
@@ -57,21 +56,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const HistoryReadResult read = ParseHistoryText(text, "fuzz");
     const HistoryReadResult pieces = ReadInPieces(text, 1 + size % 29);
-    if (pieces.fault.has_value() != read.fault.has_value() || pieces.archive != read.archive ||
-        (read.fault && pieces.fault->text() != read.fault->text()))
+    if (pieces.ok() != read.ok() ||
+        (read ? pieces.value() != read.value() : pieces.error().text() != read.error().text()))
         Fail("read in pieces, the text reads otherwise", pieces);
-    if (read.fault)
+    if (!read)
         return 0;
-    if (!IsHistory(read.archive))
+    if (!IsHistory(read.value()))
         Fail("an accepted text is no history", read);
 
-    const std::string written = FormatHistoryText(read.archive);
+    const std::string written = FormatHistoryText(read.value());
     const HistoryReadResult again = ParseHistoryText(written, "written");
-    if (again.fault)
+    if (!again)
         Fail("the written form of an accepted history is refused", again);
-    if (again.archive != read.archive)
+    if (again.value() != read.value())
         Fail("the written form reads back to other draws", again);
-    if (FormatHistoryText(again.archive) != written)
+    if (FormatHistoryText(again.value()) != written)
         Fail("the written form does not write out to itself", again);
     return 0;
 }

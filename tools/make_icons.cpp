@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const platform::Icon icon = IconOf(IconTN());
-    for (int factor : {1, 2, 4, 8}) {
+    for (int factor : platform::icon_theme_factors) {
         const std::string size = std::to_string(icon.picture.width() * factor);
         const std::filesystem::path folder = std::filesystem::path(argv[1]) / (size + "x" + size) / "apps";
         std::error_code made;

@@ -15,12 +15,23 @@ using MonthLengths = std::array<int, 13>;
 
 constexpr MonthLengths MonthDays = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-// The draw walk counts every fourth year from 1984 as a leap year, with no century exception.
-int DrawWalkFebruary(int year) {
-    return (year - 1984) % 4 == 0 ? 29 : 28;
+// The dates of the draws are the real calendar's: every fourth year is a leap year but the century years,
+// of which every fourth one is (2000 is, 2100 is not).
+bool IsLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
 
-// The month sheet uses the common rule, with 2000 as its one exception among century years.
+int DrawWalkFebruary(int year) {
+    return IsLeapYear(year) ? 29 : 28;
+}
+
+// The days from the end of February of `year` to the end of February of the next year.
+int DaysToNextFebruaryEnd(int year) {
+    return IsLeapYear(year + 1) ? 366 : 365;
+}
+
+// The month sheet uses the common rule, with 2000 as its one exception among century years: the real
+// calendar's up to 2399.
 bool IsSheetLeapYear(int year) {
     return year == 2000 || (year % 4 == 0 && year % 100 != 0);
 }
@@ -72,13 +83,10 @@ DrawDate DateOfDraw(int drawIndex) {
         weekday = "Monday";
         d += 4;
     }
-    while (d > 2922) {
-        d -= 2922;
-        y += 8;
-    }
-    while (d > 1461) {
-        d -= 1461;
-        y += 4;
+    // Whole years first, each as long as the real calendar makes it, then the months of the last one.
+    while (d > DaysToNextFebruaryEnd(y)) {
+        d -= DaysToNextFebruaryEnd(y);
+        y += 1;
     }
     do {
         monthDays[2] = DrawWalkFebruary(y);

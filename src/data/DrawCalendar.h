@@ -19,7 +19,7 @@ extern const std::array<const char*, 7> DayNames;    // index 0 = "Sunday"
 extern const std::array<const char*, 13> MonthNames; // index 1 = "January"; index 0 is empty
 extern const char* const DayTemplate;                // " 1 2 ... 31", two characters a day
 
-// Exact up to index 11366 (Thursday 25 February 2100).
+// The real date of any index from 0 on.
 DrawDate DateOfDraw(int drawIndex);
 
 // Weekday of the first of the month, 1 = Sunday .. 7 = Saturday.

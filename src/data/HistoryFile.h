@@ -1,11 +1,10 @@
 #pragma once
 
+#include "base/Result.h"
 #include "data/Draw.h"
 #include "data/DrawCalendar.h"
-#include "data/FileSystemCalls.h"
 
 #include <filesystem>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,7 +15,7 @@
 
 inline constexpr std::string_view HistoryFileHeader = "date,n1,n2,n3,n4,n5";
 
-// The fewest draws a history may hold (a full ring) and the most the calendar dates exactly.
+// The fewest draws a history may hold (a full ring) and the most: every draw up to Thursday 25 February 2100.
 inline constexpr int MinimumHistoryDraws = RingSize;
 inline constexpr int MaximumHistoryDraws = 11367;
 
@@ -33,21 +32,17 @@ struct HistoryFault {
     std::string text() const;
 };
 
-struct HistoryReadResult {
-    std::vector<Draw> archive;
-    std::optional<HistoryFault> fault;
-};
+// The draws of a history text, or its fault.
+using HistoryReadResult = base::Result<std::vector<Draw>, HistoryFault>;
 
 HistoryReadResult ParseHistoryText(std::string_view text, const std::string& fileName);
-HistoryReadResult ReadHistoryFile(const std::filesystem::path& path);
+
+// What a history may be read from: the history file itself is a plain file and nothing else, so that a FIFO
+// or a device in its place is refused at once rather than waited on; a file to import may also be a pipe
+// or a device that brings the text.
+enum class HistoryFileKinds { PlainFileOnly, AlsoPipesAndDevices };
+
+HistoryReadResult ReadHistoryFile(const std::filesystem::path& path,
+                                  HistoryFileKinds kinds = HistoryFileKinds::PlainFileOnly);
 
 std::string FormatHistoryText(std::span<const Draw> archive);
-
-// Replaces the file as one step: a temporary file in the same folder, flushed, renamed over the old one,
-// then the folder flushed. On failure the old file is left as it was and the reason is returned.
-std::optional<std::string> WriteHistoryFile(const std::filesystem::path& path, std::span<const Draw> archive,
-                                            FileSystemCalls& calls = SystemFileCalls());
-
-// Removes the temporary files that saves of `path` killed part way left in its folder. Only a holder of the
-// history's lock may call it: any other save of the file would be still running.
-void RemoveStaleTemporaries(const std::filesystem::path& path);

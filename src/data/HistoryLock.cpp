@@ -1,28 +1,34 @@
 #include "data/HistoryLock.h"
 
-#include "data/FileSystemCalls.h"
-#include "data/HistoryFile.h"
+#include "data/FileReplacement.h"
 
-#include <cerrno>
-
-HistoryLock::HistoryLock(const std::filesystem::path& historyFile) {
-    std::error_code ignored;
-    std::filesystem::create_directories(historyFile.parent_path(), ignored);
-    int fd = SystemFileCalls().openLocked(LockFileOf(historyFile));
-    if (fd < 0) {
-        if (errno == EWOULDBLOCK)
-            m_state = State::InUse;
-        return;
-    }
-    m_fd = fd;
-    m_state = State::Held;
+base::Result<HistoryLock, LockRefusal> HistoryLock::Take(const std::filesystem::path& historyFile,
+                                                         FileSystemCalls& calls) {
+    const std::filesystem::path lockFile = LockFileOf(historyFile);
+    auto unavailable = [&](const std::string& why) {
+        return LockRefusal{false, lockFile.string() + ": the lock cannot be taken (" + why +
+                                      "): no run can tell whether another one writes the history"};
+    };
+    if (auto made = MakeFolders(historyFile.parent_path(), calls); !made)
+        return unavailable(made.error().reason);
+    auto fd = calls.openLocked(lockFile);
+    if (!fd && fd.error().inUse)
+        return LockRefusal{true, historyFile.string() + " is in use by another running analyzer"};
+    if (!fd)
+        return unavailable(fd.error().reason);
     // No save of this history runs now but under this lock, so a temporary file found is a killed save's.
-    RemoveStaleTemporaries(historyFile);
+    if (auto file = FileBehindLinks(historyFile, calls))
+        RemoveStaleTemporaries(*file);
+    return HistoryLock(calls, *fd);
+}
+
+HistoryLock::HistoryLock(HistoryLock&& other) noexcept : m_calls(other.m_calls), m_fd(other.m_fd) {
+    other.m_fd = -1;
 }
 
 HistoryLock::~HistoryLock() {
     if (m_fd >= 0)
-        SystemFileCalls().close(m_fd);
+        (void)m_calls.close(m_fd);
 }
 
 std::filesystem::path HistoryLock::LockFileOf(const std::filesystem::path& historyFile) {

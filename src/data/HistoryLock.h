@@ -1,5 +1,8 @@
 #pragma once
 
+#include "base/Result.h"
+#include "data/FileSystemCalls.h"
+
 #include <filesystem>
 
 // An exclusive lock on FILE.lock beside a history file, held for the life of the object. The lock is the
@@ -7,22 +10,22 @@
 // start.
 class HistoryLock {
   public:
-    explicit HistoryLock(const std::filesystem::path& historyFile);
-    ~HistoryLock();
-    HistoryLock(const HistoryLock&) = delete;
-    HistoryLock& operator=(const HistoryLock&) = delete;
+    // Takes the lock, making the history's folder and the lock file when missing. Refused when another
+    // process holds it, or when the lock file cannot be made, opened or locked: then no run can tell whether
+    // another one writes the history. The holder removes the temporary files that saves killed part way
+    // left beside the history file.
+    static base::Result<HistoryLock, LockRefusal> Take(const std::filesystem::path& historyFile,
+                                                       FileSystemCalls& calls = SystemFileCalls());
 
-    enum class State {
-        Held,        // this process holds it
-        InUse,       // another process holds it
-        Unavailable, // the lock file cannot be made, so nobody can hold it
-    };
-    State state() const { return m_state; }
-    bool held() const { return m_state == State::Held; }
+    HistoryLock(HistoryLock&& other) noexcept;
+    HistoryLock& operator=(HistoryLock&&) = delete;
+    ~HistoryLock();
 
     static std::filesystem::path LockFileOf(const std::filesystem::path& historyFile);
 
   private:
-    int m_fd = -1;
-    State m_state = State::Unavailable;
+    HistoryLock(FileSystemCalls& calls, int fd) : m_calls(calls), m_fd(fd) {}
+
+    FileSystemCalls& m_calls;
+    int m_fd;
 };

@@ -16,11 +16,11 @@ HistorySource LoadRealHistory(DrawHistory& history, const std::filesystem::path&
     if (!std::filesystem::exists(file, error))
         return source;
     HistoryReadResult read = ReadHistoryFile(file);
-    if (read.fault) {
-        source.fault = read.fault->text();
+    if (!read) {
+        source.fault = read.error().text();
         return source;
     }
-    history.RebuildFromArchive(std::move(read.archive));
+    history.RebuildFromArchive(std::move(*read));
     source.fromFile = true;
     return source;
 }

@@ -111,13 +111,12 @@ std::optional<std::string_view> TakeLine(std::string_view& text, bool last) {
 
 HistoryTextReader::HistoryTextReader(std::string fileName, std::size_t expectedBytes)
     : m_fileName(std::move(fileName)) {
-    m_result.archive.reserve(
-        std::min(expectedBytes / ShortestDrawLine + 1, std::size_t{MaximumHistoryDraws}));
+    m_archive.reserve(std::min(expectedBytes / ShortestDrawLine + 1, std::size_t{MaximumHistoryDraws}));
 }
 
 std::size_t HistoryTextReader::Fail(int line, std::string reason) {
-    m_result.archive.clear();
-    m_result.fault = HistoryFault{m_fileName, line, std::move(reason)};
+    m_archive.clear();
+    m_fault = HistoryFault{m_fileName, line, std::move(reason)};
     return 0;
 }
 
@@ -136,7 +135,7 @@ std::size_t HistoryTextReader::Read(std::string_view piece, bool last) {
             return Fail(1, "expected the header '" + std::string(HistoryFileHeader) + "'");
         m_headerRead = true;
     }
-    std::vector<Draw>& archive = m_result.archive;
+    std::vector<Draw>& archive = m_archive;
     while (!text.empty()) {
         Draw draw;
         std::size_t length =
@@ -163,8 +162,10 @@ std::size_t HistoryTextReader::Read(std::string_view piece, bool last) {
 }
 
 HistoryReadResult HistoryTextReader::Finish() {
-    if (!Faulted() && m_result.archive.size() < static_cast<std::size_t>(MinimumHistoryDraws))
-        Fail(m_lineNumber, std::to_string(m_result.archive.size()) + " draws; a history needs at least " +
+    if (!Faulted() && m_archive.size() < static_cast<std::size_t>(MinimumHistoryDraws))
+        Fail(m_lineNumber, std::to_string(m_archive.size()) + " draws; a history needs at least " +
                                std::to_string(MinimumHistoryDraws));
-    return std::move(m_result);
+    if (m_fault)
+        return std::move(*m_fault);
+    return std::move(m_archive);
 }

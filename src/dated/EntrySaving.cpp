@@ -2,9 +2,12 @@
 
 #include "data/DrawCalendar.h"
 #include "data/HistoryFile.h"
-#include "data/HistoryLock.h"
+#include "data/HistorySave.h"
+#include "platform/window/MessageBox.h"
+#include "platform/window/WindowSystem.h"
 #include "shell/TAnalyzerApp.h"
 
+#include <cstdio>
 #include <filesystem>
 
 std::optional<std::vector<Draw>> ArchiveWithEntry(const DrawHistory& history, int selectedRecent,
@@ -20,28 +23,36 @@ std::optional<std::vector<Draw>> ArchiveWithEntry(const DrawHistory& history, in
     return archive;
 }
 
-std::optional<std::string> SaveEnteredDraw(TAnalyzerApp& app, const Draw& entry) {
+base::Result<void, EntryNotSaved> SaveEnteredDraw(TAnalyzerApp& app, const Draw& entry) {
     DrawHistory& history = app.History();
     SharedSelections& selections = app.Selections();
     auto archive = ArchiveWithEntry(history, selections.SelectedRecent, entry);
     if (!archive)
-        return "The history ends with the last draw the calendar dates, " +
-               DateText(DateOfDraw(history.DrawCount() - 1)) + "; no later draw can be entered.";
+        return EntryNotSaved{"A history ends at the latest with the draw of " +
+                             DateText(DateOfDraw(history.DrawCount() - 1)) +
+                             "; no later draw can be entered."};
     // Taken only once a write is due: the lock makes the folder and the lock file.
-    std::optional<HistoryLock> lock; // held until the write is done
-    if (auto refusal = app.WriteRefusal(lock))
-        return refusal;
+    auto lock = app.LockForWriting(); // held until the write is done
+    if (!lock)
+        return EntryNotSaved{lock.error().reason};
     const std::filesystem::path& file = app.Source().file;
-    if (file.has_parent_path()) {
-        std::error_code error;
-        std::filesystem::create_directories(file.parent_path(), error);
-        if (error)
-            return file.string() + ": cannot make its folder: " + error.message();
-    }
-    if (auto failure = WriteHistoryFile(file, *archive))
-        return failure;
+    if (auto unchanged = CheckHistoryUnchanged(file, app.KnownFile()); !unchanged)
+        return EntryNotSaved{unchanged.error().reason, true};
+    if (auto saved = ReplaceHistoryFile(file, *archive); !saved)
+        return EntryNotSaved{saved.error().reason};
     history.RebuildFromArchive(std::move(*archive));
+    app.HistoryWritten();
     if (selections.SelectedRecent == NextRecentIndex)
         selections.SelectedRecent = RingSize;
-    return std::nullopt;
+    return {};
+}
+
+void ReportEntryNotSaved(TAnalyzerApp& app, platform::Window& window, const EntryNotSaved& notSaved) {
+    const std::string text = "The draw was not saved. " + notSaved.reason;
+    if (notSaved.historyChanged && app.FaultReporting() == FaultReport::StandardError) {
+        std::fprintf(stderr, "pelk-analyzer: %s\n", text.c_str());
+        app.System().post_input(platform::InputEvent::end_run(2));
+        return;
+    }
+    platform::message_box(app.System(), &window, text, "Save New Data");
 }

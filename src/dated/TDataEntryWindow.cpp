@@ -121,8 +121,8 @@ bool TDataEntryWindow::on_button(int id) {
 void TDataEntryWindow::SaveData() {
     if (!IsEntryComplete(EntryNumbers))
         return;
-    if (auto reason = SaveEnteredDraw(App(), Draw{EntryNumbers})) {
-        platform::message_box(App().System(), this, "The draw was not saved. " + *reason, "Save New Data");
+    if (auto saved = SaveEnteredDraw(App(), Draw{EntryNumbers}); !saved) {
+        ReportEntryNotSaved(App(), *this, saved.error());
         return;
     }
     TAnalyzerWindow::on_button(id_ExitView);

@@ -6,8 +6,8 @@
 #include "platform/window/WindowSystem.h"
 #include "program/ProgramMessage.h"
 #include "program/ProgramWindows.h"
-#include "shell/MainWindowTitle.h"
 #include "shell/TAnalyzerApp.h"
+#include "shell/WindowTitle.h"
 
 #include <string>
 
@@ -36,8 +36,8 @@ int DesktopAnalyzer::Run() {
     if (auto missing = platform::missing_display())
         return CannotOpenAWindow(*missing);
     const std::filesystem::path& historyFile = m_options.historyFile;
-    HistoryLock lock(historyFile);
-    if (lock.state() == HistoryLock::State::InUse) {
+    auto lock = HistoryLock::Take(historyFile);
+    if (!lock && lock.error().inUse) {
         ProgramMessage(platform::request_raise(RaisePlaceOf(historyFile))
                            ? "the analyzer is already running on " + historyFile.string() +
                                  "; its window was brought to the front"
@@ -54,12 +54,12 @@ int DesktopAnalyzer::Run() {
                        " does not fit the screen; using --scale " + std::to_string(opened.scale));
     platform::Presenter& presenter = *opened.presenter;
     std::optional<platform::RaiseListener> raising;
-    if (lock.held())
+    if (lock)
         raising.emplace(RaisePlaceOf(historyFile), [&presenter] { presenter.raise(); });
     presenter.set_fixed_time(m_options.timeOfDay);
     platform::WindowSystem system(presenter);
-    // A lock file that cannot be made leaves every write to take its own chances.
-    LockHolding holding = lock.held() ? LockHolding::ForTheRun : LockHolding::WhileWriting;
+    // A lock that cannot be taken is tried again by each save, which is refused while it cannot.
+    LockHolding holding = lock ? LockHolding::ForTheRun : LockHolding::WhileWriting;
     TAnalyzerApp app(system, historyFile, FaultReport::MessageBox, holding, m_options.simulateSeed);
     RegisterProgramWindows(app);
     return app.Run();

@@ -63,8 +63,10 @@ void SaveFrontWindowPicture(TAnalyzerApp& app) {
     if (!front)
         return;
     const platform::Dialog* dialog = system.open_dialog();
-    const std::string name =
+    std::string name =
         dialog == front ? NameOfCaption(dialog->title()) : WindowStateName(app.Selections().WindowState);
+    if (const std::optional<std::uint32_t> seed = app.SimulateSeed())
+        name += "-simulated-" + std::to_string(*seed);
     const SavedPicture saved =
         SaveWindowPicture(system, *front, platform::user_pictures_folder(), name, std::time(nullptr));
     platform::message_box(system, front, SavedPictureText(saved), "Save Picture");

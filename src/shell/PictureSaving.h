@@ -27,5 +27,6 @@ std::string SavedPictureText(const SavedPicture& saved);
 class TAnalyzerApp;
 
 // F12: saves the picture of the front window (an open dialog, or the window of the current WindowState) in
-// the user's pictures folder and says where in a message box, or why it could not.
+// the user's pictures folder and says where in a message box, or why it could not. The pictures of a run
+// on simulated draws are named as such, with the seed: pelk-frequency-simulated-7-<time>.png.
 void SaveFrontWindowPicture(TAnalyzerApp& app);

@@ -75,21 +75,26 @@ void TAnalyzerApp::ReportHistoryFault() {
         platform::message_box(m_system, m_mainWindow, text, "History file");
 }
 
-std::optional<std::string> TAnalyzerApp::WriteRefusal(std::optional<HistoryLock>& lock) const {
+base::Result<std::optional<HistoryLock>> TAnalyzerApp::LockForWriting() const {
     if (m_source.simulated)
-        return "These draws are simulated (seed " + std::to_string(*m_source.simulated) +
-               "), not the real history, so they are never saved. Start the analyzer without --simulate to "
-               "enter draws.";
+        return base::Failure{"These draws are simulated (seed " + std::to_string(*m_source.simulated) +
+                             "), not the real history, so they are never saved. Start the analyzer without "
+                             "--simulate to enter draws."};
     if (m_source.fault)
-        return "A bad history file is never overwritten (" + *m_source.fault +
-               "). Fix it and start the analyzer again to save.";
+        return base::Failure{"A bad history file is never overwritten (" + *m_source.fault +
+                             "). Fix it and start the analyzer again to save."};
     if (m_lockHolding == LockHolding::ForTheRun)
+        return std::optional<HistoryLock>();
+    auto lock = HistoryLock::Take(m_source.file);
+    if (!lock)
+        return base::Failure{lock.error().reason + ", so this run may not write it."};
+    return std::optional<HistoryLock>(std::move(*lock));
+}
+
+KnownHistoryFile TAnalyzerApp::KnownFile() const {
+    if (!m_source.fromFile)
         return std::nullopt;
-    lock.emplace(m_source.file);
-    if (lock->state() == HistoryLock::State::InUse)
-        return m_source.file.string() +
-               " is in use by another running analyzer, so this run may not write it.";
-    return std::nullopt;
+    return std::span<const Draw>(m_history.DrawArchive());
 }
 
 void TAnalyzerApp::MakeWindow(std::unique_ptr<TAnalyzerWindow> window) {

@@ -2,6 +2,7 @@
 
 #include "data/DrawHistory.h"
 #include "data/HistoryLock.h"
+#include "data/HistorySave.h"
 #include "data/HistorySource.h"
 #include "shell/RandomSet.h"
 #include "shell/SharedSelections.h"
@@ -75,11 +76,17 @@ class TAnalyzerApp {
     // Whether the count charts show the chance band: off at start, switched for the rest of the run.
     bool ChanceBandShown() const { return m_chanceBandShown; }
     void ToggleChanceBand() { m_chanceBandShown = !m_chanceBandShown; }
-    // Why this run may not write the history file now, or nothing when it may. A file that was bad at
-    // start is never overwritten, and only the holder of the file's lock writes it: the desktop face holds
-    // the lock for its whole run (main.cpp takes it before the application exists), a headless run takes
-    // it into `lock` for the time of its write and gives way while another copy holds it.
-    std::optional<std::string> WriteRefusal(std::optional<HistoryLock>& lock) const;
+    // The lock a write of the history file holds, taken now, or nothing when the run holds it already; or
+    // why this run may not write the file. A file that was bad at start is never overwritten, and only the
+    // holder of the file's lock writes it: the desktop face holds the lock for its whole run (it takes it
+    // before the application exists), a headless run takes it for the time of its write and gives way
+    // while another copy holds it. A lock that cannot be taken at all lets no run write.
+    base::Result<std::optional<HistoryLock>> LockForWriting() const;
+    // What the run knows its history file to hold: what it read at start or last saved, or no file.
+    KnownHistoryFile KnownFile() const;
+    // The history file now holds the run's history.
+    void HistoryWritten() { m_source.fromFile = true; }
+    FaultReport FaultReporting() const { return m_faultReport; }
 
     void MakeWindow(std::unique_ptr<TAnalyzerWindow> window);
     // Runs the dialog template of that name modally over owner; returns its result.

@@ -7,13 +7,13 @@
 #include "resources/PictureResources.h"
 #include "shell/CommandNumbers.h"
 #include "shell/DateSteps.h"
-#include "shell/MainWindowTitle.h"
 #include "shell/PictureSaving.h"
 #include "shell/RandomSet.h"
 #include "shell/ResourcePictures.h"
 #include "shell/SharedSelections.h"
 #include "shell/TAnalyzerApp.h"
 #include "shell/WindowStates.h"
+#include "shell/WindowTitle.h"
 
 #include <array>
 
@@ -117,7 +117,7 @@ TAnalyzerWindow::TAnalyzerWindow(TAnalyzerApp& app)
 TAnalyzerWindow::TAnalyzerWindow(TAnalyzerApp& app, TAnalyzerWindow& parent, std::string title,
                                  WindowStateValue windowState, const char* menuName,
                                  std::span<const ButtonPlace> buttons)
-    : platform::Window(app.System(), &parent, std::move(title)), m_app(app) {
+    : platform::Window(app.System(), &parent, WindowTitle(std::move(title), app.SimulateSeed())), m_app(app) {
     Selections().WindowState = windowState;
     if (ResetsDrawsToTest(windowState))
         Selections().DrawsToTest = 1;

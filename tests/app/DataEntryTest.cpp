@@ -35,6 +35,11 @@ std::string BuiltInText() {
     return read_file(fs::path(PELK_SOURCE_DIR) / "src/data/builtin-draws.csv");
 }
 
+// A sound history file of 619 draws, so that a history read from it tells itself from the built-in one.
+std::string SoundText() {
+    return BuiltInText() + "1997-02-27,3,9,14,22,30\n";
+}
+
 // The program itself in a child process, given a line of input; its standard output.
 std::string RunProgram(const std::string& arguments, const std::string& input = "") {
     return test_support::run_shell("echo " + shell_quoted(input) + " | " + shell_quoted(PELK_ANALYZER) + " " +
@@ -132,6 +137,56 @@ TEST_F(DataEntry, SaveAppendsTheNextDrawAndTheHistoryGrowsOnFromTheFile) {
     EXPECT_EQ(second.history.RecentDraw(209), Draw{});
 }
 
+// Two runs overlap: the first reads the history and, while its entry is open, a second run saves another
+// history. The first run's save then finds that the file no longer holds what it read and writes nothing,
+// for it would undo the second run's save: a headless run says so on standard error and ends with status
+// 2.
+TEST_F(DataEntry, ASaveOverAFileThatAnotherRunChangedMeanwhileWritesNothing) {
+    write_file(m_file, BuiltInText());
+    write_file(m_folder / "other.csv", SoundText());
+    const fs::path errors = m_folder / "errors.txt";
+    test_support::Conversation first(
+        {PELK_ANALYZER, "--data", m_file.string(), "--headless", "--script", "-"}, errors);
+    ASSERT_TRUE(first.send(OpenOnLatestDraw + ClickOn(12) + ClickOn(13) + "state\n"));
+    ASSERT_TRUE(first.read_line(std::chrono::seconds(30))) << "the first run shows its entry";
+    const std::string second =
+        RunProgram("--data " + m_file.string() + " --import " + (m_folder / "other.csv").string());
+    ASSERT_NE(second.find("imported"), std::string::npos) << second;
+    ASSERT_TRUE(first.send(Button(id_SaveData) + "state\n"));
+    EXPECT_EQ(first.finish(std::chrono::seconds(30)), 2);
+    EXPECT_NE(read_file(errors).find("The draw was not saved. " + m_file.string() +
+                                     " has changed since this run read it"),
+              std::string::npos)
+        << read_file(errors);
+    EXPECT_EQ(read_file(m_file), SoundText());
+}
+
+// In a window the same refusal is a message box, and the entry stays as the user made it; a run that saved
+// the file itself saves over it again.
+TEST_F(DataEntry, ARefusedSaveOverAChangedFileKeepsTheHistoryAndTheEntry) {
+    platform::HeadlessPresenter presenter;
+    platform::WindowSystem system(presenter);
+    TAnalyzerApp app(system, m_file, FaultReport::MessageBox, LockHolding::WhileWriting);
+    app.LoadHistory();
+    app.Selections().SelectedRecent = NextRecentIndex;
+    app.Selections().SelectedDraw = app.History().DrawCount();
+    ASSERT_TRUE(SaveEnteredDraw(app, Draw{{1, 2, 3, 4, 5}}));
+    app.Selections().SelectedRecent = NextRecentIndex;
+    app.Selections().SelectedDraw = app.History().DrawCount();
+    ASSERT_TRUE(SaveEnteredDraw(app, Draw{{6, 7, 8, 9, 10}}));
+    EXPECT_EQ(app.History().DrawCount(), 620);
+
+    write_file(m_file, SoundText());
+    const std::vector<Draw> archive = app.History().DrawArchive();
+    app.Selections().SelectedRecent = NextRecentIndex;
+    auto saved = SaveEnteredDraw(app, Draw{{11, 12, 13, 14, 15}});
+    ASSERT_FALSE(saved);
+    EXPECT_TRUE(saved.error().historyChanged);
+    EXPECT_EQ(app.History().DrawArchive(), archive);
+    EXPECT_EQ(app.Selections().SelectedRecent, NextRecentIndex);
+    EXPECT_EQ(read_file(m_file), SoundText());
+}
+
 TEST_F(DataEntry, RefusedSaveIsReportedAndKeepsTheWindowAndTheEntry) {
     write_file(m_file, "date,n1,n2,n3,n4,n5\n1991-03-28,2,3\n");
     ScriptOutcome run = Run(OpenOnLatestDraw + ClickOn(12) + ClickOn(13) + Button(id_SaveData) + "state\n" +
@@ -167,14 +222,9 @@ TEST_F(DataEntry, TheBoxOfARefusedSaveHoldsTheWindowUntilAnswered) {
     EXPECT_EQ(run.states[1].selections.WindowState, ws_EntryDate);
 }
 
-// A history of as many draws as the calendar dates, after which no draw can be entered.
+// A history of as many draws as a history file may hold, after which no draw can be entered.
 std::string FullCalendarText() {
     return FormatHistoryText(std::vector<Draw>(MaximumHistoryDraws, Draw{{10, 11, 12, 13, 14}}));
-}
-
-// A sound history file of 619 draws, so that a history read from it tells itself from the built-in one.
-std::string SoundText() {
-    return BuiltInText() + "1997-02-27,3,9,14,22,30\n";
 }
 
 // Every file and folder below folder, with what the files hold; the lock file that a save may leave beside
@@ -217,8 +267,11 @@ TEST_F(DataEntry, RefusedOrFailedSaveChangesNeitherTheFileNorTheHistory) {
          },
          "in use by another running analyzer",
          // flock counts every opening of the lock file as a holder of its own, as it counts another process.
-         [](const fs::path& file) { return std::make_shared<HistoryLock>(file); }},
-        {"the calendar dates no later draw",
+         [](const fs::path& file) {
+             auto lock = HistoryLock::Take(file);
+             return lock ? std::make_shared<HistoryLock>(std::move(*lock)) : nullptr;
+         }},
+        {"a history holds no later draw",
          [](const fs::path& folder) {
              write_file(folder / "draws.csv", FullCalendarText());
              return folder / "draws.csv";
@@ -229,7 +282,14 @@ TEST_F(DataEntry, RefusedOrFailedSaveChangesNeitherTheFileNorTheHistory) {
              write_file(folder / "blocker", "a file where the folder would be");
              return folder / "blocker" / "data" / "draws.csv";
          },
-         "cannot make its folder"},
+         "cannot make the folder"},
+        {"the lock cannot be taken",
+         [](const fs::path& folder) {
+             write_file(folder / "draws.csv", SoundText());
+             fs::create_symlink(folder / "elsewhere", folder / "draws.csv.lock");
+             return folder / "draws.csv";
+         },
+         "the lock cannot be taken"},
         {"the file cannot be written",
          [](const fs::path& folder) {
              write_file(folder / "draws.csv", SoundText());
@@ -250,13 +310,14 @@ TEST_F(DataEntry, RefusedOrFailedSaveChangesNeitherTheFileNorTheHistory) {
         app.Selections().SelectedRecent = NextRecentIndex;
         app.Selections().SelectedDraw = app.History().DrawCount();
 
-        std::optional<std::string> reason;
+        std::optional<base::Result<void, EntryNotSaved>> saved;
         {
             std::shared_ptr<void> held = c.hold(file);
-            reason = SaveEnteredDraw(app, Draw{{1, 2, 3, 4, 5}});
+            saved = SaveEnteredDraw(app, Draw{{1, 2, 3, 4, 5}});
         }
-        ASSERT_TRUE(reason);
-        EXPECT_NE(reason->find(c.reason), std::string::npos) << *reason;
+        ASSERT_FALSE(*saved);
+        EXPECT_NE(saved->error().reason.find(c.reason), std::string::npos) << saved->error().reason;
+        EXPECT_FALSE(saved->error().historyChanged);
         EXPECT_EQ(app.History().DrawArchive(), archive);
         EXPECT_EQ(app.Selections().SelectedRecent, NextRecentIndex);
         EXPECT_EQ(FolderContents(m_folder.path()), contents);

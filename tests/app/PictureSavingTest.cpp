@@ -33,13 +33,13 @@ std::vector<fs::path> FilesIn(const fs::path& folder) {
 class PictureSaving : public ::testing::Test {
   protected:
     // The program on `script` with a home folder of the test's own and no pictures folder named elsewhere.
-    test_support::ProcessRun Run(const std::string& script) {
+    test_support::ProcessRun Run(const std::string& script, const std::string& arguments = "") {
         test_support::write_file(m_home / "script.txt", script);
         return test_support::run_shell(
             "cd " + shell_quoted(m_home.path()) +
             " && env -u XDG_PICTURES_DIR -u XDG_CONFIG_HOME HOME=" + shell_quoted(m_home.path()) + " " +
             shell_quoted(PELK_ANALYZER) + " --headless --script script.txt --data " +
-            shell_quoted(m_home / "none" / "draws.csv") + " 2>&1");
+            shell_quoted(m_home / "none" / "draws.csv") + " " + arguments + " 2>&1");
     }
 
     const test_support::TempFolder m_home{"pelk-pictures"};
@@ -59,6 +59,25 @@ TEST_F(PictureSaving, F12SavesTheFrontWindowAsItsShotInTheMadePicturesFolder) {
                                  std::regex(R"(pelk-frequency-20[0-9]{6}-[0-9]{6}\.png)")))
         << saved[0];
     EXPECT_EQ(test_support::compare_with_golden(saved[0], m_home / "frequency.png"), "");
+}
+
+// The caption of every window of a simulated run says so, and so does the name of each picture saved.
+TEST_F(PictureSaving, APictureOfASimulatedRunNamesItsSeed) {
+    test_support::ProcessRun run =
+        Run(Button(id_Frequency) + "state\n" + Key("F12") + Button(platform::ButtonOk) +
+                Menu(cm_HelpFrequency) + Key("F12") + Button(platform::ButtonOk) + Button(platform::ButtonOk),
+            "--simulate 7");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("\"front\":\"Frequency Analyzer - simulated draws, seed 7\""),
+              std::string::npos)
+        << run.output;
+    const std::vector<fs::path> saved = FilesIn(m_home / "Pictures");
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_TRUE(saved[0].filename().string().starts_with("pelk-frequency-analyses-help-simulated-7-"))
+        << saved[0];
+    EXPECT_TRUE(std::regex_match(saved[1].filename().string(),
+                                 std::regex(R"(pelk-frequency-simulated-7-20[0-9]{6}-[0-9]{6}\.png)")))
+        << saved[1];
 }
 
 TEST_F(PictureSaving, APictureOfADialogIsNamedAfterItsCaption) {

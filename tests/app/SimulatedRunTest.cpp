@@ -1,6 +1,7 @@
 // A run on simulated draws: the windows show them under a caption that says so, and nothing is ever saved.
 
 #include "data/HistoryFile.h"
+#include "data/HistorySave.h"
 #include "dated/EntrySaving.h"
 #include "platform/present/HeadlessPresenter.h"
 #include "platform/window/WindowSystem.h"
@@ -21,7 +22,7 @@ TEST(SimulatedRun, ShowsFairDrawsOnTheDatesOfTheHistoryFile) {
     real.LoadHistory();
     std::vector<Draw> longer = real.DrawArchive();
     longer.push_back(Draw{{1, 2, 3, 4, 5}});
-    ASSERT_EQ(WriteHistoryFile(file, longer), std::nullopt);
+    ASSERT_TRUE(ReplaceHistoryFile(file, longer));
 
     platform::HeadlessPresenter presenter;
     platform::WindowSystem system(presenter);
@@ -38,7 +39,7 @@ TEST(SimulatedRun, SavingIsRefusedAndTheHistoryFileIsUntouched) {
     const fs::path file = folder / "draws.csv";
     DrawHistory real;
     real.LoadHistory();
-    ASSERT_EQ(WriteHistoryFile(file, real.DrawArchive()), std::nullopt);
+    ASSERT_TRUE(ReplaceHistoryFile(file, real.DrawArchive()));
     const std::string before = test_support::read_file(file);
 
     platform::HeadlessPresenter presenter;
@@ -49,9 +50,9 @@ TEST(SimulatedRun, SavingIsRefusedAndTheHistoryFileIsUntouched) {
     app.Selections().SelectedRecent = NextRecentIndex;
     app.Selections().SelectedDraw = app.History().DrawCount();
 
-    std::optional<std::string> reason = SaveEnteredDraw(app, Draw{{1, 2, 3, 4, 5}});
-    ASSERT_TRUE(reason);
-    EXPECT_NE(reason->find("simulated (seed 7)"), std::string::npos) << *reason;
+    auto saved = SaveEnteredDraw(app, Draw{{1, 2, 3, 4, 5}});
+    ASSERT_FALSE(saved);
+    EXPECT_NE(saved.error().reason.find("simulated (seed 7)"), std::string::npos) << saved.error().reason;
     EXPECT_EQ(app.History().DrawArchive(), simulated);
     EXPECT_EQ(test_support::read_file(file), before);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);

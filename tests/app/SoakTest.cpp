@@ -376,7 +376,7 @@ class RandomWalk {
         const std::vector<Draw>& archive = m_app->History().DrawArchive();
         if (m_history && archive != *m_history) {
             const HistoryReadResult saved = ReadHistoryFile(m_historyFile);
-            if (saved.fault || saved.archive != archive)
+            if (!saved || saved.value() != archive)
                 return Fail("the history changed without being saved");
             ++m_saves;
         }
@@ -429,7 +429,7 @@ TEST_F(Soak, RandomEventsKeepTheStateLegal) {
     EXPECT_EQ(walk.Events(), EventCount());
     EXPECT_EQ(walk.FaultBoxes(), 0);
     if (std::filesystem::exists(history)) {
-        EXPECT_FALSE(ReadHistoryFile(history).fault);
+        EXPECT_TRUE(ReadHistoryFile(history));
     }
     Report(walk);
 }

@@ -92,11 +92,11 @@ TEST_F(DataCommands, BadHistoryFileIsReportedAndNeverOverwritten) {
 TEST_F(DataCommands, ImportWhileAnotherCopyHoldsTheHistoryChangesNothing) {
     std::filesystem::path builtIn = m_folder / "built-in.csv";
     ASSERT_EQ(RunAnalyzer(Data() + " --export " + builtIn.string()).status, 0);
-    HistoryLock running(m_data);
-    ASSERT_TRUE(running.held());
+    auto running = HistoryLock::Take(m_data);
+    ASSERT_TRUE(running);
     ProcessRun run = RunAnalyzer(Data() + " --import " + builtIn.string());
     EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.output.find("in use by a running analyzer"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("in use by another running analyzer"), std::string::npos) << run.output;
     EXPECT_FALSE(std::filesystem::exists(m_data));
 }
 
@@ -107,7 +107,7 @@ TEST_F(DataCommands, ImportIntoAFolderThatCannotBeMadeSaysWhy) {
     ProcessRun run = RunAnalyzer("--data " + (m_folder / "taken" / "draws.csv").string() + " --import " +
                                  builtIn.string());
     EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.output.find("cannot write in"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("cannot make the folder"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("in use"), std::string::npos) << run.output;
 }
 
@@ -125,8 +125,8 @@ TEST_F(DataCommands, ExportOfASimulatedHistoryIsTheSameForOneSeedAndValid) {
 
     // The history file's own reader takes it: every draw date from the first, five distinct numbers each.
     HistoryReadResult read = ReadHistoryFile(first);
-    ASSERT_FALSE(read.fault) << read.fault->text();
-    EXPECT_EQ(read.archive.size(), 618u);
+    ASSERT_TRUE(read) << read.error().text();
+    EXPECT_EQ(read.value().size(), 618u);
     EXPECT_FALSE(std::filesystem::exists(m_data));
 }
 
@@ -179,11 +179,36 @@ TEST_F(DataCommands, AFolderGivenAsTheHistoryFileIsSaidToBeOne) {
 TEST_F(DataCommands, ImportRemovesTheTemporaryFilesOfKilledSaves) {
     std::filesystem::path builtIn = m_folder / "built-in.csv";
     write_file(builtIn, BuiltInText());
-    write_file(m_data.parent_path() / ".draws.csv.k1LLed", "part of a save");
+    write_file(m_data.parent_path() / ".draws.csv.pelk-save-0123456789abcdef", "part of a save");
     ProcessRun run = RunAnalyzer(Data() + " --import " + builtIn.string());
     EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_FALSE(std::filesystem::exists(m_data.parent_path() / ".draws.csv.k1LLed"));
+    EXPECT_FALSE(std::filesystem::exists(m_data.parent_path() / ".draws.csv.pelk-save-0123456789abcdef"));
     EXPECT_EQ(read_file(m_data), BuiltInText());
+}
+
+// Every line the program writes on standard error about its own work names the program and says why.
+TEST(CommandLineOfTheProgram, ErrorLinesNameTheProgramAndSayWhy) {
+    const test_support::TempFolder folder{"pelk-errors"};
+    const std::string missing = (folder / "missing.txt").string();
+    const std::string bad = (folder / "bad.csv").string();
+    write_file(bad, "date,n1,n2,n3,n4,n5\n1991-03-28,2,3,8,10,99\n");
+    const std::pair<std::string, std::string> cases[] = {
+        {"--headless --script " + missing,
+         "pelk-analyzer: cannot read the script " + missing + ": No such file or directory\n"},
+        {"--headless --script=" + folder.path().string(),
+         "pelk-analyzer: cannot read the script " + folder.path().string() + ": Is a directory\n"},
+        {"--scale=x", "pelk-analyzer: --scale needs a whole number from 1 to 16, not 'x'\n"},
+        {"--import " + bad + " --data " + (folder / "draws.csv").string(),
+         bad + ":2: '99' is not a number from 1 to 35\npelk-analyzer: nothing was imported\n"},
+        {"--export " + (folder / "no" / "out.csv").string() + " --data " + missing,
+         "pelk-analyzer: " + (folder / "no" / "out.csv").string() + ": cannot write in " +
+             (folder / "no").string() + ": No such file or directory\n"},
+    };
+    for (const auto& [arguments, error] : cases) {
+        ProcessRun run = RunAnalyzer(arguments);
+        EXPECT_EQ(run.status, 2) << arguments;
+        EXPECT_EQ(run.output, error) << arguments;
+    }
 }
 
 TEST(CommandLineOfTheProgram, UnknownOptionIsOneLineAndStatusTwo) {

@@ -17,10 +17,20 @@ struct DrawDateCase {
 
 TEST(DrawCalendar, DateOfDrawFollowsThursdaysAndMondays) {
     const DrawDateCase cases[] = {
-        {0, "Thursday", 28, 3, 1991},   {1, "Monday", 1, 4, 1991},     {2, "Thursday", 4, 4, 1991},
-        {79, "Monday", 30, 12, 1991},   {80, "Thursday", 2, 1, 1992},  {96, "Thursday", 27, 2, 1992},
-        {514, "Thursday", 29, 2, 1996}, {617, "Monday", 24, 2, 1997},  {618, "Thursday", 27, 2, 1997},
-        {931, "Monday", 28, 2, 2000},   {932, "Thursday", 2, 3, 2000}, {11366, "Thursday", 25, 2, 2100},
+        {0, "Thursday", 28, 3, 1991},
+        {1, "Monday", 1, 4, 1991},
+        {2, "Thursday", 4, 4, 1991},
+        {79, "Monday", 30, 12, 1991},
+        {80, "Thursday", 2, 1, 1992},
+        {96, "Thursday", 27, 2, 1992},
+        {514, "Thursday", 29, 2, 1996},
+        {617, "Monday", 24, 2, 1997},
+        {618, "Thursday", 27, 2, 1997},
+        {931, "Monday", 28, 2, 2000},
+        {932, "Thursday", 2, 3, 2000},
+        {11366, "Thursday", 25, 2, 2100},
+        // 2100 is no leap year: the draw after the largest history is on the first of March.
+        {11367, "Monday", 1, 3, 2100},
     };
     for (const auto& c : cases) {
         DrawDate date = DateOfDraw(c.drawIndex);
@@ -31,14 +41,15 @@ TEST(DrawCalendar, DateOfDrawFollowsThursdaysAndMondays) {
     }
 }
 
-// Every date the calendar serves, from draw 0 to the last exact one, is a real date and the right one, as the
-// standard library's own calendar counts from Thursday 28 March 1991: three and four days alternately. The
-// walk that reads and writes the history file dates each draw alike.
+// Every date the calendar serves, from draw 0 to the one after the largest history and well beyond, is a
+// real date and the right one, as the standard library's own calendar counts from Thursday 28 March 1991:
+// three and four days alternately, 2100 no leap year. The walk that reads and writes the history file dates
+// each draw alike.
 TEST(DrawCalendar, EveryDrawDateIsTheRealDate) {
     using namespace std::chrono;
     const sys_days first = 1991y / March / 28;
     DrawDateWalk walk;
-    for (int k = 0; k < MaximumHistoryDraws; ++k) {
+    for (int k = 0; k <= 2 * MaximumHistoryDraws; ++k) {
         const year_month_day real{first + days((k / 2) * 7 + (k % 2) * 4)};
         ASSERT_TRUE(real.ok());
         const DrawDate date = DateOfDraw(k);
@@ -59,8 +70,6 @@ TEST(DrawCalendar, EveryDrawDateIsTheRealDate) {
                   (std::array{date.year, date.month, date.day}));
         walk.next();
     }
-    // Past the last exact date both count 2100 a leap year, and still agree.
-    EXPECT_EQ(walk.isoText(), IsoDateText(DateOfDraw(MaximumHistoryDraws)));
 }
 
 TEST(DrawCalendar, FirstWeekdayOfMonth) {

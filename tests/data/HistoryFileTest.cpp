@@ -1,6 +1,8 @@
 #include "data/HistoryFile.h"
 #include "data/DrawCalendar.h"
 #include "data/DrawHistory.h"
+#include "data/FileReplacement.h"
+#include "data/HistorySave.h"
 #include "support/FileSizeLimit.h"
 #include "support/FileText.h"
 #include "support/TempFolder.h"
@@ -51,8 +53,8 @@ TEST(HistoryFile, FormatAndParseRoundTrip) {
     EXPECT_TRUE(text.starts_with("date,n1,n2,n3,n4,n5\n1991-03-28,2,3,8,10,27\n"));
     EXPECT_NE(text.find("\n1993-11-15,21,24,27,26,31\n"), std::string::npos);
     HistoryReadResult read = ParseHistoryText(text, "draws.csv");
-    ASSERT_FALSE(read.fault) << read.fault->text();
-    EXPECT_EQ(read.archive, history.DrawArchive());
+    ASSERT_TRUE(read) << read.error().text();
+    EXPECT_EQ(read.value(), history.DrawArchive());
 }
 
 TEST(HistoryFile, AcceptsByteOrderMarkAndCrLf) {
@@ -61,8 +63,8 @@ TEST(HistoryFile, AcceptsByteOrderMarkAndCrLf) {
     for (char c : text)
         crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     HistoryReadResult read = ParseHistoryText("\xEF\xBB\xBF" + crlf, "draws.csv");
-    ASSERT_FALSE(read.fault) << read.fault->text();
-    EXPECT_EQ(read.archive.size(), 618u);
+    ASSERT_TRUE(read) << read.error().text();
+    EXPECT_EQ(read.value().size(), 618u);
 }
 
 // Faults of the file as a whole, and the line that ends the reading early.
@@ -81,12 +83,11 @@ TEST(HistoryFile, FaultsNameTheLine) {
     };
     for (const auto& c : cases) {
         HistoryReadResult read = ParseHistoryText(c.text, "f.csv");
-        ASSERT_TRUE(read.fault) << c.expected;
-        EXPECT_EQ(read.fault->text(), c.expected);
-        EXPECT_TRUE(read.archive.empty());
+        ASSERT_FALSE(read) << c.expected;
+        EXPECT_EQ(read.error().text(), c.expected);
     }
-    EXPECT_FALSE(ParseHistoryText(FirstLines(209), "f.csv").fault);
-    EXPECT_FALSE(ParseHistoryText(FormatHistoryText(SameDraws(MaximumHistoryDraws)), "f.csv").fault);
+    EXPECT_TRUE(ParseHistoryText(FirstLines(209), "f.csv"));
+    EXPECT_TRUE(ParseHistoryText(FormatHistoryText(SameDraws(MaximumHistoryDraws)), "f.csv"));
 }
 
 std::string WithDate(std::string text, const std::string& date) {
@@ -134,9 +135,8 @@ TEST(HistoryFile, FaultsOfADrawLine) {
         for (int line : {4, lines}) {
             std::string date = IsoDateText(DateOfDraw(line - 2));
             HistoryReadResult read = ParseHistoryText(WithLine(line, WithDate(c.line, date)), "f.csv");
-            ASSERT_TRUE(read.fault) << WithDate(c.line, date) << " at line " << line;
-            EXPECT_EQ(read.fault->text(), "f.csv:" + std::to_string(line) + ": " + WithDate(c.reason, date));
-            EXPECT_TRUE(read.archive.empty());
+            ASSERT_FALSE(read) << WithDate(c.line, date) << " at line " << line;
+            EXPECT_EQ(read.error().text(), "f.csv:" + std::to_string(line) + ": " + WithDate(c.reason, date));
         }
     }
 }
@@ -164,8 +164,8 @@ TEST(HistoryFile, SoundVariantsReadTheSameDraws) {
     };
     for (const auto& variant : variants) {
         HistoryReadResult read = ParseHistoryText(variant, "f.csv");
-        ASSERT_FALSE(read.fault) << read.fault->text();
-        EXPECT_EQ(read.archive, history.DrawArchive());
+        ASSERT_TRUE(read) << read.error().text();
+        EXPECT_EQ(read.value(), history.DrawArchive());
     }
 }
 
@@ -180,11 +180,12 @@ TEST_F(HistoryFileOnDisk, WriteReplacesTheFileAndLeavesNoTemporary) {
     history.LoadHistory();
     std::filesystem::path file = m_folder / "draws.csv";
     std::ofstream(file) << "old";
-    ASSERT_FALSE(WriteHistoryFile(file, history.DrawArchive()));
+    ASSERT_TRUE(ReplaceHistoryFile(file, history.DrawArchive()));
     HistoryReadResult read = ReadHistoryFile(file);
-    ASSERT_FALSE(read.fault) << read.fault->text();
-    EXPECT_EQ(read.archive, history.DrawArchive());
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder), {}), 1);
+    ASSERT_TRUE(read) << read.error().text();
+    EXPECT_EQ(read.value(), history.DrawArchive());
+    // The file and the backup of the file it replaced.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder), {}), 2);
 }
 
 // A limit on the size of files makes the write fail part way, as a full disk would.
@@ -193,40 +194,40 @@ TEST_F(HistoryFileOnDisk, FailedWriteKeepsTheOldFile) {
     history.LoadHistory();
     std::filesystem::path file = m_folder / "draws.csv";
     std::ofstream(file) << "old";
-    std::optional<std::string> error;
+    std::optional<base::Result<SavedHistory>> saved;
     {
         test_support::FileSizeLimit limit(4096);
-        error = WriteHistoryFile(file, history.DrawArchive());
+        saved = ReplaceHistoryFile(file, history.DrawArchive());
     }
-    ASSERT_TRUE(error);
-    EXPECT_NE(error->find("draws.csv: cannot write"), std::string::npos) << *error;
+    ASSERT_FALSE(*saved);
+    EXPECT_NE(saved->error().reason.find("draws.csv: cannot write"), std::string::npos)
+        << saved->error().reason;
     EXPECT_EQ(test_support::read_file(file), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder), {}), 1);
 }
 
-// A rename that cannot happen (the name is taken by a folder) must report and clean up after itself.
+// A name taken by a folder is refused and nothing is left of the try.
 TEST_F(HistoryFileOnDisk, FailedReplaceLeavesNoTemporary) {
     DrawHistory history;
     history.LoadHistory();
     std::filesystem::path taken = m_folder / "draws.csv";
     std::filesystem::create_directories(taken / "inside");
-    ASSERT_TRUE(WriteHistoryFile(taken, history.DrawArchive()));
+    ASSERT_FALSE(ReplaceHistoryFile(taken, history.DrawArchive()));
     EXPECT_TRUE(std::filesystem::is_directory(taken / "inside"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder), {}), 1);
 }
 
+// Only the history file gets its folder made: any other file written into a missing folder fails.
 TEST_F(HistoryFileOnDisk, WriteIntoAMissingFolderFails) {
-    DrawHistory history;
-    history.LoadHistory();
-    auto error = WriteHistoryFile(m_folder / "missing" / "draws.csv", history.DrawArchive());
-    ASSERT_TRUE(error);
+    auto written = ReplaceFile(m_folder / "missing" / "draws.csv", "text");
+    ASSERT_FALSE(written);
     EXPECT_FALSE(std::filesystem::exists(m_folder / "missing"));
 }
 
 TEST_F(HistoryFileOnDisk, ReadOfAMissingFileIsAFaultOfTheWholeFile) {
     HistoryReadResult read = ReadHistoryFile(m_folder / "none.csv");
-    ASSERT_TRUE(read.fault);
-    EXPECT_EQ(read.fault->line, 0);
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.error().line, 0);
 }
 
 // What no history file could be is refused as a fault of the file as a whole, saying what it is, and a read
@@ -238,18 +239,34 @@ TEST_F(HistoryFileOnDisk, FaultsOfTheWholeFileSayWhatIsWrong) {
     test_support::write_file(huge, "");
     std::filesystem::resize_file(huge, 256 << 20); // sparse: nothing of it is ever read
     const std::string tooLarge = "larger than any valid history (more than 306933 bytes)";
-    const std::pair<std::filesystem::path, std::string> cases[] = {
-        {m_folder / "none.csv", "cannot be read: No such file or directory"},
-        {folder, "is a folder, not a history file"},
-        {huge, tooLarge},
-        {"/dev/zero", tooLarge},                                  // tells no size and never ends
-        {"/proc/self/mem", "cannot be read: Input/output error"}, // reading address 0 fails with EIO
+    std::filesystem::path fifo = m_folder / "fifo.csv";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::path linkToFifo = m_folder / "link.csv";
+    std::filesystem::create_symlink(fifo, linkToFifo);
+    const auto importing = HistoryFileKinds::AlsoPipesAndDevices;
+    const auto history = HistoryFileKinds::PlainFileOnly;
+    const struct {
+        std::filesystem::path path;
+        HistoryFileKinds kinds;
+        std::string reason;
+    } cases[] = {
+        {m_folder / "none.csv", history, "cannot be read: No such file or directory"},
+        {folder, history, "is a folder, not a history file"},
+        {folder, importing, "is a folder, not a history file"},
+        {huge, history, tooLarge},
+        {"/dev/zero", importing, tooLarge},                                // tells no size and never ends
+        {"/proc/self/mem", history, "cannot be read: Input/output error"}, // reading address 0 fails with EIO
+        // The history file in its place is a plain file: nothing else is opened, or waited on.
+        {"/dev/zero", history, "is a device, not a history file"},
+        {fifo, history, "is a FIFO, not a history file"},
+        {linkToFifo, history, "is a FIFO, not a history file"},
     };
-    for (const auto& [path, reason] : cases) {
-        HistoryReadResult read = ReadHistoryFile(path);
-        ASSERT_TRUE(read.fault) << path;
-        EXPECT_EQ(read.fault->line, 0);
-        EXPECT_EQ(read.fault->text(), path.string() + ": " + reason);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        HistoryReadResult read = ReadHistoryFile(c.path, c.kinds);
+        ASSERT_FALSE(read);
+        EXPECT_EQ(read.error().line, 0);
+        EXPECT_EQ(read.error().text(), c.path.string() + ": " + c.reason);
     }
 }
 
@@ -263,13 +280,14 @@ TEST_F(HistoryFileOnDisk, TheLongestValidFileIsTheLimit) {
     std::filesystem::path file = m_folder / "longest.csv";
     test_support::write_file(file, text);
     HistoryReadResult read = ReadHistoryFile(file);
-    ASSERT_FALSE(read.fault) << read.fault->text();
-    EXPECT_EQ(read.archive.size(), std::size_t{MaximumHistoryDraws});
+    ASSERT_TRUE(read) << read.error().text();
+    EXPECT_EQ(read.value().size(), std::size_t{MaximumHistoryDraws});
 
     test_support::write_file(file, text + "\n");
     read = ReadHistoryFile(file);
-    ASSERT_TRUE(read.fault);
-    EXPECT_EQ(read.fault->text(), file.string() + ": larger than any valid history (more than 306933 bytes)");
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.error().text(),
+              file.string() + ": larger than any valid history (more than 306933 bytes)");
 }
 
 // A file is read a piece at a time, and a pipe brings a few bytes at a time: lines that straddle pieces,
@@ -306,15 +324,16 @@ TEST_F(HistoryFileOnDisk, ReadInPiecesAsTheTextReadWhole) {
                     break;
             close(fd);
         });
-        const HistoryReadResult fromPipe = ReadHistoryFile(pipe);
+        const HistoryReadResult fromPipe = ReadHistoryFile(pipe, HistoryFileKinds::AlsoPipesAndDevices);
         writer.join();
         for (const auto& [path, read] : {std::pair{file, ReadHistoryFile(file)}, std::pair{pipe, fromPipe}}) {
             const HistoryReadResult whole = ParseHistoryText(text, path.string());
-            ASSERT_EQ(read.fault.has_value(), whole.fault.has_value()) << path;
-            if (whole.fault) {
-                EXPECT_EQ(read.fault->text(), whole.fault->text());
+            ASSERT_EQ(read.ok(), whole.ok()) << path;
+            if (whole) {
+                EXPECT_EQ(read.value(), whole.value());
+            } else {
+                EXPECT_EQ(read.error().text(), whole.error().text());
             }
-            EXPECT_EQ(read.archive, whole.archive);
         }
     }
 }

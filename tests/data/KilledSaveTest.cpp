@@ -7,6 +7,7 @@
 #include "data/DrawHistory.h"
 #include "data/HistoryFile.h"
 #include "data/HistoryLock.h"
+#include "data/HistorySave.h"
 #include "support/FileText.h"
 #include "support/TempFolder.h"
 
@@ -57,9 +58,9 @@ class SavingProcess {
         m_pid = fork();
         if (m_pid == 0) {
             close(ready[0]);
-            HistoryLock lock(file);
+            auto lock = HistoryLock::Take(file);
             for (long k = 0;; ++k) {
-                if (WriteHistoryFile(file, k % 2 == 0 ? first : second))
+                if (!ReplaceHistoryFile(file, k % 2 == 0 ? first : second))
                     _exit(1);
                 if (k == 0 && write(ready[1], "s", 1) != 1)
                     _exit(1);
@@ -92,8 +93,8 @@ class SavingProcess {
     bool m_ready = false;
 };
 
-// After every kill the file holds the old history or the new one, whole and loadable; the next save, under
-// the lock, leaves no temporary file behind.
+// After every kill the file and its backup each hold the old history or the new one, whole and loadable;
+// the next save, under the lock, leaves no temporary file behind.
 TEST(KilledSave, LeavesTheOldHistoryOrTheNewOneAndTheNextSaveCleansUp) {
     const int kills = FromEnvironment("PELK_KILLS", 300);
     const auto seed =
@@ -108,10 +109,10 @@ TEST(KilledSave, LeavesTheOldHistoryOrTheNewOneAndTheNextSaveCleansUp) {
     const std::string olderText = FormatHistoryText(older);
     const std::string newerText = FormatHistoryText(newer);
 
-    ASSERT_FALSE(WriteHistoryFile(file, older));
+    ASSERT_TRUE(ReplaceHistoryFile(file, older));
     auto start = std::chrono::steady_clock::now();
     for (int k = 0; k < 5; ++k)
-        ASSERT_FALSE(WriteHistoryFile(file, older));
+        ASSERT_TRUE(ReplaceHistoryFile(file, older));
     const auto saveTime = (std::chrono::steady_clock::now() - start) / 5;
 
     std::mt19937 random(seed);
@@ -125,14 +126,16 @@ TEST(KilledSave, LeavesTheOldHistoryOrTheNewOneAndTheNextSaveCleansUp) {
 
         std::string text = test_support::read_file(file);
         ASSERT_TRUE(text == olderText || text == newerText) << "kill " << k << " of seed " << seed;
+        const std::string backup = test_support::read_file(BackupFileOf(file));
+        ASSERT_TRUE(backup == olderText || backup == newerText) << "kill " << k << " of seed " << seed;
         HistoryReadResult read = ReadHistoryFile(file);
-        ASSERT_FALSE(read.fault) << read.fault->text();
-        ASSERT_TRUE(read.archive == older || read.archive == newer);
+        ASSERT_TRUE(read) << read.error().text();
+        ASSERT_TRUE(read.value() == older || read.value() == newer);
         leftTemporary += TemporaryFilesIn(folder.path()) > 0 ? 1 : 0;
 
-        HistoryLock lock(file);
-        ASSERT_TRUE(lock.held());
-        ASSERT_FALSE(WriteHistoryFile(file, older));
+        auto lock = HistoryLock::Take(file);
+        ASSERT_TRUE(lock);
+        ASSERT_TRUE(ReplaceHistoryFile(file, older));
         ASSERT_EQ(TemporaryFilesIn(folder.path()), 0) << "kill " << k;
     }
     std::printf("%d saves killed (seed %u), %d of them part way, leaving a temporary file\n", kills, seed,

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The desktop face's window as the desktop sees it, each case in a virtual X server of its own screen size
-# (x-server.sh, no window manager): its zoom, its name to the desktop (WM_CLASS), its icon in two sizes; and
-# what happens without a display or without the desktop module. Only the desktop face loads SDL2.
+# (x-server.sh, no window manager): its zoom, its name to the desktop (WM_CLASS), its icon in the icon
+# theme's four sizes; and what happens without a display or without the desktop module. Only the desktop
+# face loads SDL2.
 #   window.sh ANALYZER
 set -uo pipefail
 # In a sanitizer build the X, D-Bus and GL libraries leave allocations behind at exit; the program's own
@@ -39,7 +40,8 @@ sleep 0.2
 xwininfo -id "$id" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print "size " w "x" h }'
 xprop -id "$id" WM_CLASS
 xprop -id "$id" -notype WM_NAME
-xprop -id "$id" -notype -f _NET_WM_ICON 32c '=$0+\n' _NET_WM_ICON
+# xprop reads 250,000 bytes of a property unless told more; the icon's four sizes take 348,160.
+xprop -id "$id" -len 1000000 -notype -f _NET_WM_ICON 32c '=$0+\n' _NET_WM_ICON
 kill "$pid"
 wait "$pid" 2>/dev/null
 echo "stderr: $(cat "$folder/stderr")"
@@ -50,19 +52,26 @@ look() {
     bash "$x_server" "$screen" bash "$folder/look.sh" "$analyzer" "$title" "$folder" "$@"
 }
 
-# The icon holds the 32-pixel picture and, after it, the same enlarged by two with nearest neighbour.
+# The icon holds the 32-pixel picture and, after it, the same enlarged by 2, 4 and 8 with nearest
+# neighbour, as the icon theme has them: each size as its width, its height and its pixels.
 icon_check() {
     tr -d ' ' | sed -n 's/^_NET_WM_ICON=//p' | tr ',' '\n' | awk '
         { v[NR - 1] = $1 }
         END {
-            if (v[0] != 32 || v[1] != 32 || v[1026] != 64 || v[1027] != 64 || NR != 2 + 1024 + 2 + 4096) {
-                print "sizes " v[0] "x" v[1] " and " v[1026] "x" v[1027] " in " NR " values"; exit
+            at = 0
+            for (factor = 1; factor <= 8; factor *= 2) {
+                size = 32 * factor
+                if (v[at] != size || v[at + 1] != size) {
+                    print "size " v[at] "x" v[at + 1] " where " size "x" size " belongs, in " NR " values"; exit
+                }
+                for (y = 0; y < size; ++y)
+                    for (x = 0; x < size; ++x)
+                        if (v[at + 2 + y * size + x] != v[2 + int(y / factor) * 32 + int(x / factor)]) {
+                            print "the " size "-pixel icon differs at " x "," y; exit
+                        }
+                at += 2 + size * size
             }
-            for (y = 0; y < 64; ++y)
-                for (x = 0; x < 64; ++x)
-                    if (v[1028 + y * 64 + x] != v[2 + int(y / 2) * 32 + int(x / 2)]) {
-                        print "the 64-pixel icon differs at " x "," y; exit
-                    }
+            if (at != NR) { print NR - at " values after the 256-pixel icon"; exit }
             print "ok"
         }'
 }

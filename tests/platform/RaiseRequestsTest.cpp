@@ -7,8 +7,12 @@
 
 #include <atomic>
 #include <chrono>
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -64,6 +68,51 @@ TEST(RaiseRequests, AFileInTheFifosPlaceIsLeftAlone) {
         EXPECT_FALSE(platform::request_raise(place));
     }
     EXPECT_EQ(test_support::read_file(place), "the user's own\n");
+}
+
+// The processor time this process has used so far, all its threads together.
+std::chrono::microseconds ProcessorTime() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return std::chrono::seconds(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           std::chrono::microseconds(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+}
+
+// Another process writes into the FIFO as fast as it can for a second: garbage, and requests among it. The
+// listener keeps up at little cost (a tenth of the time or less, where reading without rest takes all of
+// it), raises the window a few times a second at most, and still answers a request once the flood ends.
+TEST(RaiseRequests, AFloodOfBytesCostsTheListenerLittle) {
+    const test_support::TempFolder folder("pelk-raise");
+    const fs::path fifo = folder / "draws.csv.raise";
+    std::atomic<int> raised = 0;
+    platform::RaiseListener listener(fifo, [&raised] { ++raised; });
+    ASSERT_TRUE(listener.listening());
+
+    const auto start = std::chrono::steady_clock::now();
+    const auto used = ProcessorTime();
+    const pid_t flood = fork();
+    if (flood == 0) {
+        const int fd = open(fifo.c_str(), O_WRONLY);
+        std::string garbage(4096, 'x');
+        for (std::size_t k = 0; k < garbage.size(); k += 97)
+            garbage[k] = k % 3 == 0 ? 'r' : static_cast<char>(k);
+        while (std::chrono::steady_clock::now() - start < 1s)
+            if (write(fd, garbage.data(), garbage.size()) < 0)
+                _exit(1);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(flood, &status, 0);
+    const auto elapsed =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_LT((ProcessorTime() - used).count(), elapsed.count() / 10);
+    EXPECT_LE(raised, 1 + static_cast<int>(elapsed / 250ms) + 1);
+
+    std::this_thread::sleep_for(300ms);
+    const int before = raised;
+    EXPECT_TRUE(platform::request_raise(fifo));
+    EXPECT_TRUE(reaches(raised, before + 1));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // Programs run by a test in processes of their own: started and left running, or run through the shell to
 // their end with what they print.
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <sys/types.h>
@@ -14,6 +15,8 @@ namespace test_support {
 class Child {
   public:
     explicit Child(const std::vector<std::string>& command);
+    // With the file actions given to posix_spawn (a posix_spawn_file_actions_t).
+    Child(const std::vector<std::string>& command, const void* fileActions);
     ~Child();
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
@@ -25,6 +28,28 @@ class Child {
   private:
     pid_t m_pid = -1;
     std::optional<int> m_status;
+};
+
+// A process the test talks to: what the test sends is its standard input, and its standard output is read
+// a line at a time; its standard error goes to a file.
+class Conversation {
+  public:
+    Conversation(const std::vector<std::string>& command, const std::filesystem::path& errors);
+    ~Conversation();
+    Conversation(const Conversation&) = delete;
+    Conversation& operator=(const Conversation&) = delete;
+
+    bool send(const std::string& text);
+    // The next line it writes, without its end; nothing when none comes within the time given.
+    std::optional<std::string> read_line(std::chrono::milliseconds limit);
+    // Ends its standard input and waits for it to end; its exit status.
+    std::optional<int> finish(std::chrono::milliseconds limit);
+
+  private:
+    std::optional<Child> m_child;
+    int m_input = -1;
+    int m_output = -1;
+    std::string m_read;
 };
 
 struct ProcessRun {

@@ -30,22 +30,6 @@ std::string unopened_display(const char* x11, const char* wayland) {
     return "SDL opens no display";
 }
 
-// The icon as X11 wants it, enlarged by a whole factor with nearest neighbour.
-ArgbPicture argb_picture(const Icon& icon, int factor) {
-    const Bitmap& picture = icon.picture;
-    ArgbPicture argb{picture.width() * factor, picture.height() * factor, {}};
-    argb.pixels.reserve(static_cast<std::size_t>(argb.width) * argb.height);
-    for (int y = 0; y < argb.height; ++y) {
-        for (int x = 0; x < argb.width; ++x) {
-            const Color color = picture.pixel(x / factor, y / factor);
-            const std::uint32_t alpha = icon.is_transparent(x / factor, y / factor) ? 0 : 255;
-            argb.pixels.push_back(alpha << 24 | std::uint32_t{color.red} << 16 |
-                                  std::uint32_t{color.green} << 8 | color.blue);
-        }
-    }
-    return argb;
-}
-
 Key key_of(SDL_Keycode code, char& character) {
     character = 0;
     if (code >= SDLK_a && code <= SDLK_z) {
@@ -227,10 +211,10 @@ void DesktopPresenter::raise() {
     SDL_PushEvent(&event);
 }
 
-// SDL gives an X11 window its icon in one size only; the window manager scales that one to what it needs,
-// so the icon also goes in at twice its size, for panels and task switchers that show it larger.
+// SDL gives the window its icon in one size only; on X11 the window gets every size of the icon theme,
+// for panels and task switchers that show it larger.
 void DesktopPresenter::set_icon(const Icon& icon) {
-    ArgbPicture picture = argb_picture(icon, 1);
+    ArgbPicture picture = argb_picture(icon);
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.width, picture.height, 32,
                                            picture.width * 4, SDL_PIXELFORMAT_ARGB8888);
@@ -238,7 +222,7 @@ void DesktopPresenter::set_icon(const Icon& icon) {
         SDL_SetWindowIcon(m_window, surface);
         SDL_FreeSurface(surface);
     }
-    set_x11_icons(m_window, {std::move(picture), argb_picture(icon, 2)});
+    set_x11_icons(m_window, icon);
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/window/Icon.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -14,8 +16,12 @@ struct ArgbPicture {
     std::vector<std::uint32_t> pixels;
 };
 
-// Gives an X11 window its icon in every size given (_NET_WM_ICON), where SDL gives it one; does nothing
+// The icon's pixels, those where the screen shows through fully transparent and the others opaque.
+ArgbPicture argb_picture(const Icon& icon);
+
+// Gives an X11 window the icon in every size the icon theme has it (_NET_WM_ICON), so that the window
+// manager picks the size it shows rather than scaling one; SDL gives a window one size only. Does nothing
 // when the window is not on X11.
-void set_x11_icons(SDL_Window* window, const std::vector<ArgbPicture>& sizes);
+void set_x11_icons(SDL_Window* window, const Icon& icon);
 
 } // namespace platform

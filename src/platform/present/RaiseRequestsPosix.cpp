@@ -9,6 +9,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <thread>
 
 namespace platform {
@@ -70,7 +71,12 @@ RaiseListener::~RaiseListener() {
     close(m_channel->stop_fd);
 }
 
+// Whatever came in since the last look is one request, if it holds the request byte: a burst of copies
+// raises the window once. After each look the thread rests a while before it looks again, so that bytes
+// written without end (garbage, or a flood of requests) cost a few reads a rest, and the window is raised a
+// few times a second at most.
 void RaiseListener::Channel::listen() {
+    constexpr int rest_ms = 250;
     std::array<pollfd, 2> watched{{{fifo_fd, POLLIN, 0}, {stop_fd, POLLIN, 0}}};
     for (;;) {
         watched[0].revents = watched[1].revents = 0;
@@ -81,13 +87,16 @@ void RaiseListener::Channel::listen() {
         }
         if (watched[1].revents)
             return;
-        if (!(watched[0].revents & POLLIN))
-            continue;
-        // Whatever came in since the last look is one request: a burst of copies raises the window once.
-        std::array<char, 64> bytes;
-        while (read(fifo_fd, bytes.data(), bytes.size()) > 0) {
-        }
-        on_request();
+        bool requested = false;
+        std::array<char, 4096> bytes;
+        for (ssize_t n; (n = read(fifo_fd, bytes.data(), bytes.size())) > 0;)
+            requested = requested || std::memchr(bytes.data(), 'r', static_cast<std::size_t>(n)) != nullptr;
+        if (requested)
+            on_request();
+        // The rest ends early only to stop the thread.
+        pollfd stop{stop_fd, POLLIN, 0};
+        if (poll(&stop, 1, rest_ms) > 0)
+            return;
     }
 }
 

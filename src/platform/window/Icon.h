@@ -22,4 +22,8 @@ struct Icon {
 // a larger copy shows exactly the pixels of the small one.
 Icon enlarged(const Icon& icon, int factor);
 
+// The sizes a program's icon comes in for the desktop, as factors of its own size: 32 x 32 pixels and
+// copies 64, 128 and 256 pixels wide, as an icon theme holds them.
+inline constexpr int icon_theme_factors[] = {1, 2, 4, 8};
+
 } // namespace platform
