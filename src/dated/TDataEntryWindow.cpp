@@ -4,6 +4,7 @@
 #include "data/DrawHistory.h"
 #include "dated/EntrySaving.h"
 #include "platform/window/MessageBox.h"
+#include "platform/window/WindowSystem.h"
 #include "shell/CommandNumbers.h"
 #include "shell/DrawingPrimitives.h"
 #include "shell/NumberText.h"
@@ -102,6 +103,16 @@ void TDataEntryWindow::ToggleEntryNumber() {
 void TDataEntryWindow::on_left_button_down(int x, int y) {
     if (InEntryClickArea(x, y))
         ToggleNumber(EntryGridNumber(x, y));
+}
+
+bool TDataEntryWindow::on_key(platform::Key key, char character) {
+    if (system().front_window() == this && TypeNumber(key, character))
+        return true;
+    return TAnalyzerWindow::on_key(key, character);
+}
+
+void TDataEntryWindow::NumberTyped(int number) {
+    ToggleNumber(number);
 }
 
 void TDataEntryWindow::ToggleNumber(int number) {

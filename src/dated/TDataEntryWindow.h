@@ -16,6 +16,9 @@ class TDataEntryWindow : public TAnalyzerWindow {
     void on_paint(platform::Canvas& canvas) override;
     bool on_button(int id) override;
     void on_left_button_down(int x, int y) override;
+    // Typing a number toggles it as a click on it does.
+    bool on_key(platform::Key key, char character) override;
+    void NumberTyped(int number) override;
     // Redraws the slots, the selection frames and the validity message.
     void ToggleEntryNumber() override;
 

@@ -7,7 +7,6 @@
 #include "resources/PictureResources.h"
 #include "shell/CommandNumbers.h"
 #include "shell/DateSteps.h"
-#include "shell/PictureSaving.h"
 #include "shell/RandomSet.h"
 #include "shell/ResourcePictures.h"
 #include "shell/SharedSelections.h"
@@ -187,21 +186,6 @@ bool TAnalyzerWindow::on_command(int command) {
 
 bool TAnalyzerWindow::on_button(int id) {
     return Dispatch(ButtonTable, id);
-}
-
-// F12 saves a picture of the front window. The C key shows or hides the chance band of the count charts for
-// the rest of the run; a key that a dialog over the window passes on is not for the chart behind it.
-bool TAnalyzerWindow::on_key(platform::Key key, char character) {
-    if (key == platform::Key::F12) {
-        SaveFrontWindowPicture(m_app);
-        return true;
-    }
-    if (key != platform::Key::Character || character != 'C' || !ShowsCountChart(Selections().WindowState) ||
-        system().front_window() != this)
-        return false;
-    m_app.ToggleChanceBand();
-    RepaintChartArea();
-    return true;
 }
 
 void TAnalyzerWindow::on_paint(platform::Canvas& canvas) {

@@ -4,6 +4,7 @@
 #include "platform/Rect.h"
 #include "platform/window/Window.h"
 #include "shell/RandomSet.h"
+#include "shell/TypedNumber.h"
 #include "shell/WindowStates.h"
 
 #include <optional>
@@ -65,7 +66,14 @@ class TAnalyzerWindow : public platform::Window {
     bool on_command(int command) override;
     bool on_button(int id) override;
     bool on_key(platform::Key key, char character) override;
+    void on_timer() override;
     void on_destroy() override;
+
+    // Typing a number 1..35, for the windows that pick numbers from the keyboard: a digit, or Enter while
+    // a digit waits for a second one, passed on from on_key. Each number typed, also the one a pause
+    // ends, goes to NumberTyped. False for any other key.
+    bool TypeNumber(platform::Key key, char character);
+    virtual void NumberTyped([[maybe_unused]] int number) {}
 
     // The redraws of the internal commands. Each marks its one part of the window for the next paint,
     // without erasing: that part draws over what it drew before, covering it. A window without that part
@@ -107,4 +115,5 @@ class TAnalyzerWindow : public platform::Window {
 
     TAnalyzerApp& m_app;
     std::optional<platform::Bitmap> Emblem;
+    TypedNumber m_typedNumber;
 };

@@ -15,6 +15,7 @@
 #include "support/ChildProcess.h"
 #include "support/FileSizeLimit.h"
 #include "support/FileText.h"
+#include "support/ScriptSteps.h"
 #include "support/TempFolder.h"
 
 #include <filesystem>
@@ -185,6 +186,59 @@ TEST_F(DataEntry, ARefusedSaveOverAChangedFileKeepsTheHistoryAndTheEntry) {
     EXPECT_EQ(app.History().DrawArchive(), archive);
     EXPECT_EQ(app.Selections().SelectedRecent, NextRecentIndex);
     EXPECT_EQ(read_file(m_file), SoundText());
+}
+
+// Typing a number toggles it as a click on it does: one digit that no second digit can follow, two digits,
+// or a first digit ended by Enter. Two digits that make no number, and Enter with no digit waiting, toggle
+// nothing.
+TEST_F(DataEntry, TypedNumbersToggleAsClicksDo) {
+    struct TypingCase {
+        const char* name;
+        std::string keys;
+        Draw saved;
+    };
+    const std::string tabAndBack = Key("Tab") + Key("Shift+Tab");
+    const TypingCase cases[] = {
+        {"one and two digits",
+         Key("3") + Key("0") + Key("2") + Key("Return") + Key("1") + Key("7") + Key("9") + Key("2") +
+             Key("5"),
+         Draw{{2, 9, 17, 25, 30}}},
+        {"a leading zero", Key("0") + Key("4") + Key("5") + Key("6") + Key("7") + Key("8"),
+         Draw{{4, 5, 6, 7, 8}}},
+        {"typed twice, deselected",
+         Key("9") + Key("9") + Key("1") + Key("Return") + Key("5") + Key("6") + Key("7") + Key("8") +
+             Key("9"),
+         Draw{{1, 5, 6, 7, 8}}},
+        {"no such number",
+         Key("3") + Key("6") + Key("0") + Key("0") + Key("4") + Key("5") + Key("6") + Key("7") + Key("8"),
+         Draw{{4, 5, 6, 7, 8}}},
+        {"Enter with nothing typed, and keys between the digits",
+         Key("Return") + Key("3") + tabAndBack + Key("5") + Key("4") + Key("6") + Key("7") + Key("8"),
+         Draw{{4, 6, 7, 8, 35}}},
+        {"with clicks",
+         ClickOn(20) + Key("2") + Key("1") + ClickOn(4) + Key("3") + Key("Return") + ClickOn(33),
+         Draw{{3, 4, 20, 21, 33}}},
+    };
+    for (const TypingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(m_file);
+        ScriptOutcome run = Run(OpenOnNextDraw + c.keys + Button(id_SaveData) + "state\n");
+        ASSERT_EQ(run.status, 0) << run.errors;
+        EXPECT_EQ(run.states.at(0).selections.WindowState, ws_EntryDate) << "the entry was not complete";
+        EXPECT_EQ(run.history.ArchiveDraw(618), c.saved);
+    }
+}
+
+// A digit that waits for a second one is not a number yet: the entry is not complete and is not saved.
+TEST_F(DataEntry, AFirstDigitWaitsForTheSecondOrEnter) {
+    ScriptOutcome run =
+        Run(OpenOnNextDraw + Key("4") + Key("5") + Key("6") + Key("7") + Key("1") + Button(id_SaveData) +
+            "state\n" + Key("Return") + Button(id_SaveData) + "state\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.states.size(), 2u);
+    EXPECT_EQ(run.states[0].selections.WindowState, ws_DataEntry);
+    EXPECT_EQ(run.states[1].selections.WindowState, ws_EntryDate);
+    EXPECT_EQ(run.history.ArchiveDraw(618), (Draw{{1, 4, 5, 6, 7}}));
 }
 
 TEST_F(DataEntry, RefusedSaveIsReportedAndKeepsTheWindowAndTheEntry) {

@@ -171,6 +171,12 @@ std::vector<PictureCase> Pictures() {
          archiveDate + Button(id_AheadOne) + Button(id_View) + Button(id_ExitView)},
         {"entry-date-617", entryDate},
         {"entry-date-next-draw-618", entryDate + Button(id_AheadOne)},
+        // The keys step as the buttons and menus do, and redraw the calendar as they do; a key leaves the
+        // focus where a click on a button put it.
+        {"chart-date-back-eight-609", chartDate + Button(id_BackEight) + Key("Down") + Key("Up")},
+        {"archive-date-ahead-one-1", archiveDate + Button(id_AheadOne) + Key("Left") + Key("Right")},
+        {"archive-date-forward-500-500", archiveDate + Times(5, Key("PageDown"))},
+        {"entry-date-next-draw-618", entryDate + Button(id_AheadOne) + Key("Left") + Key("Right")},
 
         {"frequency-chart-617", chartDate + Button(id_View)},
         {"frequency-chart-617-chance-band", chartDate + Button(id_View) + Key("C")},
@@ -188,6 +194,10 @@ std::vector<PictureCase> Pictures() {
         {"entry-next-draw-five-numbers", OpenOnNextDraw + FiveNumbersOfTheNextDraw()},
         // The frame of 12 wiped, and the invalid message written over the valid one.
         {"entry-latest-draw-12-deselected", OpenOnLatestDraw + ClickOn(12)},
+        // Typed numbers toggle as clicks do.
+        {"entry-latest-draw-12-deselected", OpenOnLatestDraw + Key("1") + Key("2")},
+        {"entry-next-draw-five-numbers", OpenOnNextDraw + Key("3") + Key("0") + Key("2") + Key("Return") +
+                                             Key("1") + Key("7") + Key("9") + Key("2") + Key("5")},
         // After the next draw is saved, the entry date window shows it as the latest draw, and one step ahead
         // is an empty next draw again.
         {"entry-date-after-saving", OpenOnNextDraw + FiveNumbersOfTheNextDraw() + Button(id_SaveData),

@@ -30,7 +30,24 @@ std::string unopened_display(const char* x11, const char* wayland) {
     return "SDL opens no display";
 }
 
-Key key_of(SDL_Keycode code, char& character) {
+// The keypad's keys: digits while Num Lock is on, else the keys printed under them.
+Key keypad_key(SDL_Keycode code, bool num_lock, char& character) {
+    constexpr SDL_Keycode digits[] = {SDLK_KP_0, SDLK_KP_1, SDLK_KP_2, SDLK_KP_3, SDLK_KP_4,
+                                      SDLK_KP_5, SDLK_KP_6, SDLK_KP_7, SDLK_KP_8, SDLK_KP_9};
+    constexpr Key navigation[] = {Key::None, Key::End,   Key::Down, Key::PageDown, Key::Left,
+                                  Key::None, Key::Right, Key::Home, Key::Up,       Key::PageUp};
+    const auto found = std::ranges::find(digits, code);
+    if (found == std::end(digits))
+        return Key::None;
+    const auto digit = found - std::begin(digits);
+    if (!num_lock)
+        return navigation[digit];
+    character = static_cast<char>('0' + digit);
+    return Key::Character;
+}
+
+Key key_of(const SDL_Keysym& keysym, char& character) {
+    const SDL_Keycode code = keysym.sym;
     character = 0;
     if (code >= SDLK_a && code <= SDLK_z) {
         character = static_cast<char>('A' + (code - SDLK_a));
@@ -50,6 +67,8 @@ Key key_of(SDL_Keycode code, char& character) {
         return Key::Return;
     case SDLK_ESCAPE:
         return Key::Escape;
+    case SDLK_F1:
+        return Key::F1;
     case SDLK_F4:
         return Key::F4;
     case SDLK_F10:
@@ -70,9 +89,23 @@ Key key_of(SDL_Keycode code, char& character) {
         return Key::Up;
     case SDLK_DOWN:
         return Key::Down;
+    case SDLK_PAGEUP:
+        return Key::PageUp;
+    case SDLK_PAGEDOWN:
+        return Key::PageDown;
+    case SDLK_HOME:
+        return Key::Home;
+    case SDLK_END:
+        return Key::End;
     default:
-        return Key::None;
+        return keypad_key(code, (keysym.mod & KMOD_NUM) != 0, character);
     }
+}
+
+// The keys that repeat while held down: those that step through something.
+bool repeats(Key key) {
+    return key == Key::Left || key == Key::Right || key == Key::Up || key == Key::Down ||
+           key == Key::PageUp || key == Key::PageDown;
 }
 
 } // namespace
@@ -157,48 +190,66 @@ void DesktopPresenter::redraw() {
 InputEvent DesktopPresenter::wait_event() {
     SDL_Event event;
     while (SDL_WaitEvent(&event)) {
-        if (event.type == m_raise_event) {
-            if (SDL_GetWindowFlags(m_window) & SDL_WINDOW_MINIMIZED)
-                SDL_RestoreWindow(m_window);
-            SDL_RaiseWindow(m_window);
-            continue;
-        }
-        switch (event.type) {
-        case SDL_QUIT:
-            return InputEvent::close_request();
-        case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_CLOSE)
-                return InputEvent::close_request();
-            if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                event.window.event == SDL_WINDOWEVENT_RESTORED)
-                redraw();
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT) {
-                const auto type =
-                    event.type == SDL_MOUSEBUTTONDOWN ? InputEventType::MouseDown : InputEventType::MouseUp;
-                return InputEvent::mouse(type, event.button.x / m_scale, event.button.y / m_scale);
-            }
-            break;
-        case SDL_MOUSEMOTION:
-            return InputEvent::mouse(InputEventType::MouseMove, event.motion.x / m_scale,
-                                     event.motion.y / m_scale);
-        case SDL_KEYDOWN:
-        case SDL_KEYUP: {
-            char character = 0;
-            const Key key = key_of(event.key.keysym.sym, character);
-            const bool arrow = key == Key::Left || key == Key::Right || key == Key::Up || key == Key::Down;
-            if (key == Key::None || (event.key.repeat && !arrow))
-                break;
-            return event.type == SDL_KEYDOWN ? InputEvent::key_down(key, character)
-                                             : InputEvent::key_up(key, character);
-        }
-        default:
-            break;
-        }
+        if (const std::optional<InputEvent> input = input_of(event))
+            return *input;
     }
     return InputEvent::close_request();
+}
+
+InputEvent DesktopPresenter::wait_event_for(int milliseconds) {
+    const std::int64_t due = steady_milliseconds() + milliseconds;
+    SDL_Event event;
+    for (std::int64_t left = milliseconds; left > 0; left = due - steady_milliseconds()) {
+        if (!SDL_WaitEventTimeout(&event, static_cast<int>(left)))
+            continue;
+        if (const std::optional<InputEvent> input = input_of(event))
+            return *input;
+    }
+    return InputEvent::timeout();
+}
+
+std::int64_t DesktopPresenter::steady_milliseconds() const {
+    return static_cast<std::int64_t>(SDL_GetTicks64());
+}
+
+std::optional<InputEvent> DesktopPresenter::input_of(const SDL_Event& event) {
+    if (event.type == m_raise_event) {
+        if (SDL_GetWindowFlags(m_window) & SDL_WINDOW_MINIMIZED)
+            SDL_RestoreWindow(m_window);
+        SDL_RaiseWindow(m_window);
+        return std::nullopt;
+    }
+    switch (event.type) {
+    case SDL_QUIT:
+        return InputEvent::close_request();
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE)
+            return InputEvent::close_request();
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_RESTORED)
+            redraw();
+        return std::nullopt;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button != SDL_BUTTON_LEFT)
+            return std::nullopt;
+        return InputEvent::mouse(event.type == SDL_MOUSEBUTTONDOWN ? InputEventType::MouseDown
+                                                                   : InputEventType::MouseUp,
+                                 event.button.x / m_scale, event.button.y / m_scale);
+    case SDL_MOUSEMOTION:
+        return InputEvent::mouse(InputEventType::MouseMove, event.motion.x / m_scale,
+                                 event.motion.y / m_scale);
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        char character = 0;
+        const Key key = key_of(event.key.keysym, character);
+        if (key == Key::None || (event.key.repeat && !repeats(key)))
+            return std::nullopt;
+        return event.type == SDL_KEYDOWN ? InputEvent::key_down(key, character)
+                                         : InputEvent::key_up(key, character);
+    }
+    default:
+        return std::nullopt;
+    }
 }
 
 void DesktopPresenter::minimize() {

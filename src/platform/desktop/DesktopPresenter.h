@@ -4,8 +4,10 @@
 #include "platform/present/Presenter.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+union SDL_Event;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Window;
@@ -23,6 +25,8 @@ class DesktopPresenter : public Presenter {
 
     void present(const Bitmap& screen) override;
     InputEvent wait_event() override;
+    InputEvent wait_event_for(int milliseconds) override;
+    std::int64_t steady_milliseconds() const override;
     void minimize() override;
     void raise() override;
     void set_icon(const Icon& icon) override;
@@ -30,6 +34,8 @@ class DesktopPresenter : public Presenter {
   private:
     DesktopPresenter() = default;
     void redraw();
+    // The window system's input of an SDL event; nothing for the events that bring none.
+    std::optional<InputEvent> input_of(const SDL_Event& event);
 
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;

@@ -9,6 +9,7 @@ enum class Key {
     Space,
     Return,
     Escape,
+    F1,
     F4,
     F10,
     F12,
@@ -18,6 +19,10 @@ enum class Key {
     Right,
     Up,
     Down,
+    PageUp,
+    PageDown,
+    Home,
+    End,
 };
 
 enum class InputEventType {
@@ -28,6 +33,7 @@ enum class InputEventType {
     KeyUp,
     CloseRequest, // the real window's close button
     EndRun,       // the presenter has no more input: end every loop with exit_status
+    Timeout,      // no input came in the time a wait was given
 };
 
 // What a presenter hands the window system: the real mouse and keyboard, or a script's.
@@ -47,6 +53,7 @@ struct InputEvent {
     }
     static InputEvent close_request() { return {InputEventType::CloseRequest, 0, 0, Key::None, 0, 0}; }
     static InputEvent end_run(int status) { return {InputEventType::EndRun, 0, 0, Key::None, 0, status}; }
+    static InputEvent timeout() { return {InputEventType::Timeout, 0, 0, Key::None, 0, 0}; }
 };
 
 } // namespace platform

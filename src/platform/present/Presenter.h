@@ -5,6 +5,7 @@
 #include "platform/present/TimeOfDay.h"
 #include "platform/window/Icon.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace platform {
@@ -20,6 +21,13 @@ class Presenter {
     virtual void present(const Bitmap& screen) = 0;
     // Blocks until the next input event.
     virtual InputEvent wait_event() = 0;
+    // Milliseconds on a clock that only moves forward, which the window system's timers run on. This clock
+    // stands still unless a presenter keeps time: a presenter driven by a script runs no timer out, so that
+    // a run is the same however fast it goes.
+    virtual std::int64_t steady_milliseconds() const { return 0; }
+    // Blocks until the next input event, or for at most that long: then a Timeout event. Without a clock
+    // of its own a presenter waits for the next event.
+    virtual InputEvent wait_event_for([[maybe_unused]] int milliseconds) { return wait_event(); }
     virtual void minimize() = 0;
     // Brings the window to the front, restoring it when minimized; safe to call from any thread.
     virtual void raise() = 0;

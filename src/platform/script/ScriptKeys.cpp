@@ -7,19 +7,15 @@ namespace platform {
 namespace {
 
 constexpr ScriptKey keys[] = {
-    {"Tab", Key::Tab},
-    {"Shift+Tab", Key::Tab, Key::Shift},
-    {"Space", Key::Space},
-    {"Return", Key::Return},
-    {"Escape", Key::Escape},
-    {"F10", Key::F10},
-    {"F12", Key::F12},
-    {"Alt", Key::Alt},
-    {"Alt+F4", Key::F4, Key::Alt},
-    {"Left", Key::Left},
-    {"Right", Key::Right},
-    {"Up", Key::Up},
-    {"Down", Key::Down},
+    {"Tab", Key::Tab},       {"Shift+Tab", Key::Tab, Key::Shift},
+    {"Space", Key::Space},   {"Return", Key::Return},
+    {"Escape", Key::Escape}, {"F1", Key::F1},
+    {"F10", Key::F10},       {"F12", Key::F12},
+    {"Alt", Key::Alt},       {"Alt+F4", Key::F4, Key::Alt},
+    {"Left", Key::Left},     {"Right", Key::Right},
+    {"Up", Key::Up},         {"Down", Key::Down},
+    {"PageUp", Key::PageUp}, {"PageDown", Key::PageDown},
+    {"Home", Key::Home},     {"End", Key::End},
 };
 
 } // namespace

@@ -25,8 +25,8 @@ class WindowSystem;
 //   menu CMD             open the front window's pop-ups down to the enabled item of that command, choose
 //                        it; an open menu is left first
 //   click X Y            press and release at client pixel X, Y of the front window
-//   key NAME             a letter or digit, Tab, Shift+Tab, Space, Return, Escape, F10, F12, Alt, Alt+F4,
-//                        Left, Right, Up, Down
+//   key NAME             a letter or digit, or a name of ScriptKeys: Tab, Shift+Tab, Space, Return,
+//                        Escape, F1, F10, F12, Alt, Alt+F4, Left, Right, Up, Down, PageUp, PageDown, Home, End
 //   drag X1 Y1 X2 Y2     press at a screen pixel, move, release at another
 //   shot FILE            the front window's client area as a PNG
 //   screen FILE          the whole screen as a PNG

@@ -20,6 +20,19 @@ Rect screen_rect_of(const Window& control) {
     return control.client_rect().translated(origin.x, origin.y);
 }
 
+// As on Windows, a window dragged by its caption keeps a part of it on the screen to be dragged back by:
+// the caption's whole height, and across at least this much, more than its boxes take at either end.
+constexpr int kept_caption_width = 2 * WindowFrame::box_size + 24;
+
+// The move of a window by (dx, dy), cut short where its caption would leave the screen.
+Point kept_on_screen(const Rect& caption, int dx, int dy) {
+    const int width = WindowSystem::screen_width, height = WindowSystem::screen_height;
+    const int keep = std::min(kept_caption_width, caption.width());
+    dx = std::clamp(dx, keep - caption.right, width - keep - caption.left);
+    dy = std::clamp(dy, -caption.top, height - caption.bottom);
+    return {dx, dy};
+}
+
 PushButton* button_at(const Window& window, Point point) {
     for (const std::unique_ptr<PushButton>& button : window.controls()) {
         if (screen_rect_of(*button).contains(point))
@@ -119,8 +132,10 @@ void Input::mouse_move(Point point) {
     switch (m_pointer) {
     case Pointer::Dragging: {
         const Rect& frame = m_pointer_window->frame();
-        m_pointer_window->set_frame(
-            frame.translated(point.x - m_drag_offset.x - frame.left, point.y - m_drag_offset.y - frame.top));
+        const Point move =
+            kept_on_screen(WindowFrame(*m_pointer_window).caption(), point.x - m_drag_offset.x - frame.left,
+                           point.y - m_drag_offset.y - frame.top);
+        m_pointer_window->set_frame(frame.translated(move.x, move.y));
         break;
     }
     case Pointer::PressingButton: {

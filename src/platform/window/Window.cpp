@@ -161,6 +161,8 @@ bool Window::on_button(int) {
     return false;
 }
 
+void Window::on_timer() {}
+
 bool Window::on_key(Key, char) {
     return false;
 }

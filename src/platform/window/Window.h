@@ -100,6 +100,8 @@ class Window {
     // the parents until one handles it; false passes it on. The owner of a modal dialog hears the keys the
     // dialog leaves, while is_enabled() is false.
     virtual bool on_key(Key key, char character);
+    // The window's timer ran out (WindowSystem::start_timer).
+    virtual void on_timer();
     virtual void on_destroy();
     // Close chosen from the system menu, Alt+F4 or the real window's close button.
     virtual void on_close();

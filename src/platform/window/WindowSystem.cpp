@@ -75,6 +75,7 @@ void WindowSystem::forget(const Window& window) {
     std::erase_if(m_queue, [&](const Message& m) {
         return m.target == &window || (m.target && m.target->is_control() && m.target->parent() == &window);
     });
+    stop_timer(window);
     m_focus.forget(window);
     m_input.forget(window);
     m_compositor.forget(window);
@@ -121,8 +122,7 @@ int WindowSystem::run(Window& main) {
             continue;
         }
         m_stack.free_closed();
-        m_presenter.present(screen());
-        post_input(m_presenter.wait_event());
+        wait_for_input();
     }
     m_main = nullptr;
     return m_exit_status;
@@ -136,8 +136,7 @@ int WindowSystem::run_modal(std::unique_ptr<Dialog> dialog) {
         process_pending();
         if (!running.is_shown() || m_ending)
             break;
-        m_presenter.present(screen());
-        post_input(m_presenter.wait_event());
+        wait_for_input();
     }
     if (running.is_shown())
         running.end_dialog(ButtonCancel);
@@ -157,6 +156,33 @@ void WindowSystem::post_command(Window& receiver, int command) {
 
 void WindowSystem::post_left_button_down(Window& window, Point point) {
     m_queue.push_back({Message::Type::LeftButtonDown, &window, {}, point, 0});
+}
+
+void WindowSystem::start_timer(Window& window, int milliseconds) {
+    stop_timer(window);
+    m_timers.push_back({&window, m_presenter.steady_milliseconds() + milliseconds});
+}
+
+void WindowSystem::stop_timer(const Window& window) {
+    std::erase_if(m_timers, [&](const Timer& timer) { return timer.window == &window; });
+}
+
+void WindowSystem::wait_for_input() {
+    const std::int64_t now = m_presenter.steady_milliseconds();
+    for (const Timer& timer : m_timers)
+        if (timer.due <= now)
+            m_queue.push_back({Message::Type::Timer, timer.window, {}, {}, 0});
+    if (std::erase_if(m_timers, [&](const Timer& timer) { return timer.due <= now; }) > 0)
+        return;
+    m_presenter.present(screen());
+    if (m_timers.empty()) {
+        post_input(m_presenter.wait_event());
+        return;
+    }
+    const auto next = std::ranges::min_element(m_timers, {}, &Timer::due);
+    const InputEvent event = m_presenter.wait_event_for(static_cast<int>(next->due - now));
+    if (event.type != InputEventType::Timeout)
+        post_input(event);
 }
 
 void WindowSystem::post_input(const InputEvent& event) {
@@ -189,6 +215,9 @@ void WindowSystem::dispatch(const Message& message) {
     case Message::Type::Command:
         send_command(*message.target, message.command);
         break;
+    case Message::Type::Timer:
+        message.target->on_timer();
+        break;
     }
 }
 
@@ -216,6 +245,8 @@ void WindowSystem::handle_input(const InputEvent& event) {
     case InputEventType::EndRun:
         m_ending = true;
         m_exit_status = event.exit_status;
+        break;
+    case InputEventType::Timeout:
         break;
     }
 }

@@ -12,6 +12,7 @@
 #include "platform/window/Window.h"
 #include "platform/window/WindowStack.h"
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
@@ -63,6 +64,10 @@ class WindowSystem {
     void post_command(Window& receiver, int command);
     // A left button press at a client pixel of the window, handled from the queue in turn.
     void post_left_button_down(Window& window, Point point);
+    // The window's timer: once `milliseconds` have passed on the presenter's clock, its on_timer is called,
+    // from the queue in turn. Starting it again starts it anew; it is stopped when the window closes.
+    void start_timer(Window& window, int milliseconds);
+    void stop_timer(const Window& window);
 
     void post_input(const InputEvent& event);
     // Handles every pending message, then every pending paint, until none is left.
@@ -100,7 +105,7 @@ class WindowSystem {
 
   private:
     struct Message {
-        enum class Type { Input, LeftButtonDown, Command };
+        enum class Type { Input, LeftButtonDown, Command, Timer };
         Type type;
         Window* target = nullptr;
         InputEvent input{};
@@ -108,6 +113,8 @@ class WindowSystem {
         int command = 0;
     };
 
+    // Shows the screen and waits for the next input, or queues the timers that have run out.
+    void wait_for_input();
     void dispatch(const Message& message);
     void handle_input(const InputEvent& event);
     void close_request();
@@ -121,6 +128,11 @@ class WindowSystem {
     Input m_input{*this, m_stack, m_compositor, m_focus, m_menu};
     std::deque<Message> m_queue;
     std::vector<Dialog*> m_modal; // innermost last
+    struct Timer {
+        Window* window;
+        std::int64_t due; // on the presenter's clock
+    };
+    std::vector<Timer> m_timers; // in the order they were started
 
     Window* m_main = nullptr;
     bool m_main_closed = false;
