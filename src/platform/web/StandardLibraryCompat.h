@@ -1,8 +1,8 @@
 #pragma once
 
 // What the program takes from C++20's standard library and the libc++ of Debian's emscripten lacks: a few
-// range algorithms, make_unique_for_overwrite and to_chars of a double with a precision. The web build
-// includes this before every source file; each part stands aside once the library has its own.
+// range algorithms, make_unique_for_overwrite, to_chars of a double with a precision, and jthread. The web
+// build includes this before every source file; each part stands aside once the library has its own.
 
 #include <version>
 
@@ -73,6 +73,20 @@ inline to_chars_result to_chars(char* first, char* last, double value, chars_for
     std::memcpy(first, text.data(), static_cast<size_t>(length));
     return {first + length, errc{}};
 }
+#endif
+
+#if !defined(__cpp_lib_jthread)
+// The web build has no threads: a jthread runs its function to its end in the thread that makes it, which is
+// what a thread joined at once does.
+class jthread {
+  public:
+    template <class Function, class... Arguments>
+    explicit jthread(Function&& function, Arguments&&... arguments) {
+        std::invoke(std::forward<Function>(function), std::forward<Arguments>(arguments)...);
+    }
+    bool joinable() const { return false; }
+    void join() {}
+};
 #endif
 
 } // namespace std
