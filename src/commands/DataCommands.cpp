@@ -92,7 +92,12 @@ int RunImport(const CommandLine& options) {
         ProgramMessage("nothing was imported");
         return 2;
     }
-    std::filesystem::path file = HistoryFileOf(options);
+    auto historyFile = HistoryFileOf(options);
+    if (!historyFile) {
+        ProgramMessage(historyFile.error().reason + "; nothing was imported");
+        return 2;
+    }
+    const std::filesystem::path& file = *historyFile;
     auto lock = HistoryLock::Take(file);
     if (!lock) {
         ProgramMessage(lock.error().reason + "; nothing was imported");

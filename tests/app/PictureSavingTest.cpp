@@ -117,24 +117,48 @@ TEST(SaveWindowPicture, SaysWhereOrWhyAndNeverReplacesAPicture) {
     const std::time_t now = 1798372800; // 2026-12-27, some hour of it in any time zone
 
     const SavedPicture first = SaveWindowPicture(system, window, folder / "made" / "here", "main", now);
-    ASSERT_EQ(first.error, "");
+    ASSERT_TRUE(first) << first.error().reason;
     const SavedPicture second = SaveWindowPicture(system, window, folder / "made" / "here", "main", now);
-    ASSERT_EQ(second.error, "");
-    EXPECT_EQ(second.file.parent_path(), first.file.parent_path());
-    EXPECT_EQ(second.file.stem().string(), first.file.stem().string() + "-2");
-    EXPECT_TRUE(std::regex_match(first.file.filename().string(),
+    ASSERT_TRUE(second) << second.error().reason;
+    EXPECT_EQ(second->parent_path(), first->parent_path());
+    EXPECT_EQ(second->stem().string(), first->stem().string() + "-2");
+    EXPECT_TRUE(std::regex_match(first->filename().string(),
                                  std::regex(R"(pelk-main-202612(26|27|28)-[0-9]{6}\.png)")))
-        << first.file;
+        << *first;
     EXPECT_EQ(SavedPictureText(first), "The picture of the window is saved in " +
                                            (folder / "made" / "here").string() + " as " +
-                                           first.file.filename().string() + ".");
+                                           first->filename().string() + ".");
 
     test_support::write_file(folder / "blocked", "a file where the folder would be");
     const SavedPicture refused = SaveWindowPicture(system, window, folder / "blocked", "main", now);
-    EXPECT_NE(refused.error.find("cannot make the folder"), std::string::npos) << refused.error;
+    ASSERT_FALSE(refused);
+    EXPECT_NE(refused.error().reason.find("cannot make the folder"), std::string::npos)
+        << refused.error().reason;
     EXPECT_TRUE(SavedPictureText(refused).starts_with("The picture was not saved: "))
         << SavedPictureText(refused);
     EXPECT_EQ(test_support::read_file(folder / "blocked"), "a file where the folder would be");
+}
+
+// The picture's name is known ahead (the window and the time): a symbolic link planted at it is never
+// followed, nor a file there written over; the picture takes the next free name.
+TEST(SaveWindowPicture, ALinkPlantedAtThePicturesNameIsNeverFollowed) {
+    platform::HeadlessPresenter presenter;
+    platform::WindowSystem system(presenter);
+    platform::Window& window =
+        system.show(std::make_unique<platform::Window>(system, nullptr, std::string("Some window")));
+    test_support::TempFolder folder("pelk-pictures");
+    const std::time_t now = 1798372800;
+    const SavedPicture probe = SaveWindowPicture(system, window, folder / "probe", "main", now);
+    ASSERT_TRUE(probe);
+    const fs::path planted = folder / "pictures" / probe->filename();
+    fs::create_directories(planted.parent_path());
+    fs::create_symlink(folder / "victim", planted);
+
+    const SavedPicture saved = SaveWindowPicture(system, window, folder / "pictures", "main", now);
+    ASSERT_TRUE(saved) << saved.error().reason;
+    EXPECT_EQ(saved->stem().string(), planted.stem().string() + "-2");
+    EXPECT_FALSE(fs::exists(folder / "victim"));
+    EXPECT_TRUE(fs::is_symlink(planted));
 }
 
 TEST(UserFolders, TheUserDirsFileNamesThePicturesFolder) {
