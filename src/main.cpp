@@ -1,5 +1,7 @@
 // pelk-analyzer: picks the face or the command the command line asks for.
 
+#include "commands/BacktestCommand.h"
+#include "commands/CheckCommand.h"
 #include "commands/CommandLine.h"
 #include "commands/DataCommands.h"
 #include "commands/FaceCommands.h"
@@ -26,6 +28,10 @@ int main(int argc, char** argv) {
         return RunImport(options);
     case RunMode::Stats:
         return RunStats(options);
+    case RunMode::Check:
+        return RunCheck(options);
+    case RunMode::Backtest:
+        return RunBacktest(options);
     case RunMode::Version:
         std::fputs(VersionText().c_str(), stdout);
         return 0;

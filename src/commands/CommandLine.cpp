@@ -74,6 +74,11 @@ const OptionRule OptionRules[] = {
     {"export", 0, "a file", RunMode::Export, TakeCsvFile},
     {"import", 0, "a file", RunMode::Import, TakeCsvFile},
     {"stats", 0, nullptr, RunMode::Stats, TakeNothing},
+    {"check", 0, "five numbers", RunMode::Check,
+     [](CommandLine& options, std::string_view value) {
+         return Assign(options.ticket, std::optional(value));
+     }},
+    {"backtest", 0, nullptr, RunMode::Backtest, TakeNothing},
     {"script", 0, "a file", std::nullopt,
      [](CommandLine& options, std::string_view value) {
          return Assign(options.script, std::optional(value));
@@ -150,6 +155,22 @@ std::string MisusedOptionError(const OptionRule& rule) {
     return Spelled(rule) + (rule.value ? " needs a value" : " takes no value");
 }
 
+// "--check 3, 7, 12, 25, 31" reaches the program as five arguments: they are made one ticket again.
+std::vector<std::string> TicketJoined(std::vector<std::string> words) {
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const bool joined = words[i].starts_with("--check=");
+        if (words[i] != "--check" && !joined)
+            continue;
+        const std::size_t ticket = joined ? i : i + 1;
+        while (ticket + 1 < words.size() && words[ticket].ends_with(',') &&
+               !words[ticket + 1].starts_with("-")) {
+            words[ticket] += words[ticket + 1];
+            words.erase(words.begin() + static_cast<std::ptrdiff_t>(ticket) + 1);
+        }
+    }
+    return words;
+}
+
 } // namespace
 
 CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
@@ -170,7 +191,8 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     }
     longOptions.push_back({nullptr, 0, nullptr, 0});
     // getopt_long takes the arguments as writable strings.
-    std::vector<std::string> words(argv, argv + argc);
+    std::vector<std::string> words = TicketJoined({argv, argv + argc});
+    const int wordCount = static_cast<int>(words.size());
     std::vector<char*> args;
     for (std::string& word : words)
         args.push_back(word.data());
@@ -181,7 +203,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     opterr = 0;
     int runCount = 0;
     for (;;) {
-        int code = getopt_long(argc, args.data(), shortOptions.c_str(), longOptions.data(), nullptr);
+        int code = getopt_long(wordCount, args.data(), shortOptions.c_str(), longOptions.data(), nullptr);
         if (code == -1)
             break;
         const OptionRule* rule = RuleOfCode(code == '?' || code == ':' ? optopt : code);
@@ -203,7 +225,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
         if (!rule->take(options, value))
             return fail(Spelled(*rule) + " needs " + rule->value + ", not '" + std::string(value) + "'");
     }
-    if (optind < argc)
+    if (optind < wordCount)
         return fail("unexpected argument '" + words[optind] + "' (try --help)");
     if (runCount > 1)
         return fail(ChooseOneError());
@@ -225,6 +247,11 @@ std::string UsageText() {
            "  --import FILE.csv         check FILE.csv and make it the draw history\n"
            "  --stats [--json]          report what chance alone would show in the history\n"
            "                            (as one JSON object with --json) and exit\n"
+           "  --check A,B,C,D,E [--json]\n"
+           "                            how the ticket A..E would have matched every draw,\n"
+           "                            against the odds, and exit\n"
+           "  --backtest [--json]       test six ways of picking numbers on every draw, each\n"
+           "                            from the draws before it, against chance, and exit\n"
            "  --data FILE               the history file to use (default\n"
            "                            $XDG_DATA_HOME/pelk-analyzer/draws.csv)\n"
            "  --scale N                 zoom the window by N (default: the largest that fits)\n"

@@ -8,14 +8,15 @@
 #include <optional>
 #include <string>
 
-enum class RunMode { Desktop, Headless, Export, Import, Stats, Help, Version };
+enum class RunMode { Desktop, Headless, Export, Import, Stats, Check, Backtest, Help, Version };
 
 struct CommandLine {
     RunMode mode = RunMode::Desktop;
     std::optional<std::filesystem::path> dataFile; // --data
     std::filesystem::path script;                  // --script, "-" for standard input
     std::filesystem::path csvFile;                 // --export / --import
-    bool json = false;                             // --stats --json
+    std::string ticket;                            // --check, as given
+    bool json = false;                             // --json, with a report
     int scale = 0;                                 // 0: the largest that fits the display
     std::optional<platform::TimeOfDay> timeOfDay;
     std::optional<std::uint32_t> simulateSeed; // --simulate: fair simulated draws in place of the history

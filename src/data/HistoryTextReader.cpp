@@ -1,5 +1,7 @@
 #include "data/HistoryTextReader.h"
 
+#include "data/QuotedBytes.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -7,29 +9,8 @@
 namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::size_t QuotedBytesAtMost = 40;
 // The shortest draw line: a date, five one-digit numbers and a line end.
 constexpr std::size_t ShortestDrawLine = IsoDateLength + NumbersPerDraw * 2 + 1;
-
-// Bytes of the file as a message shows them: quoted, at most 40 of them, anything outside printable ASCII
-// as \xNN, so that a NUL cannot cut the message short nor a control character reach the terminal.
-std::string Quoted(std::string_view bytes) {
-    constexpr const char* HexDigits = "0123456789abcdef";
-    std::string text = "'";
-    for (unsigned char c : bytes.substr(0, QuotedBytesAtMost)) {
-        if (c >= 0x20 && c < 0x7F) {
-            text += static_cast<char>(c);
-        } else {
-            text += "\\x";
-            text += HexDigits[c >> 4];
-            text += HexDigits[c & 0xF];
-        }
-    }
-    text += '\'';
-    if (bytes.size() > QuotedBytesAtMost)
-        text += "...";
-    return text;
-}
 
 // One or two decimal digits.
 std::optional<int> ParseNumber(std::string_view field) {
@@ -97,14 +78,14 @@ std::optional<std::string> ParseDrawLine(std::string_view line, const DrawDateWa
     std::size_t comma = line.find(',');
     std::string_view date = line.substr(0, comma);
     if (date != walk.isoText())
-        return "expected the draw of " + std::string(walk.isoText()) + ", found " + Quoted(date);
+        return "expected the draw of " + std::string(walk.isoText()) + ", found " + QuotedBytes(date);
     for (int i = 0; i < NumbersPerDraw; ++i) {
         std::size_t start = comma + 1;
         comma = line.find(',', start);
         std::string_view field = line.substr(start, comma - start);
         auto number = ParseNumber(field);
         if (!number || *number < LowestNumber || *number > HighestNumber)
-            return Quoted(field) + " is not a number from 1 to 35";
+            return QuotedBytes(field) + " is not a number from 1 to 35";
         for (int j = 0; j < i; ++j)
             if (draw.numbers[j] == *number)
                 return "number " + std::to_string(*number) + " appears twice";

@@ -1,27 +1,32 @@
 #include "stats/PairFigures.h"
 
-#include "stats/ChanceRange.h"
+#include "stats/PairSimulation.h"
 #include "stats/PerNumber.h"
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
-double AnyPairChance(int draws, int count) {
-    return std::min(1.0, PairsOfNumbers * ChanceAtLeast(draws, PairChance, count));
+// The share of the simulated windows whose strongest pair reaches `count`.
+double ShareReaching(const std::vector<int>& runsReaching, int count) {
+    if (count >= static_cast<int>(runsReaching.size()))
+        return 0;
+    return static_cast<double>(runsReaching[static_cast<std::size_t>(std::max(count, 0))]) /
+           PairSimulationRuns;
 }
 
 } // namespace
 
-double StrongPairChance(int draws, double level) {
+double StrongPairChance(const PairFigures& pairs, double level) {
     int count = 0;
-    while (AnyPairChance(draws, count) >= level)
+    while (ShareReaching(pairs.runsReaching, count) >= level)
         ++count;
-    return AnyPairChance(draws, count);
+    return ShareReaching(pairs.runsReaching, count);
 }
 
-PairFigures ComputePairFigures(std::span<const Draw> draws) {
+PairFigures ComputePairFigures(std::span<const Draw> draws, std::vector<int> runsReaching) {
     std::array<std::array<int, HighestNumber + 1>, HighestNumber + 1> together{};
     for (const Draw& draw : draws)
         for (int i = 0; i < NumbersPerDraw; ++i)
@@ -42,6 +47,8 @@ PairFigures ComputePairFigures(std::span<const Draw> draws) {
         for (int b = a + 1; b <= HighestNumber; ++b)
             if (together[a][b] == largest)
                 figures.top.push_back({a, b, largest});
-    figures.pAny = AnyPairChance(trials, largest);
+    figures.runsReaching = std::move(runsReaching);
+    figures.pAny = ShareReaching(figures.runsReaching, largest);
+    figures.pAnyRuns = PairSimulationRuns;
     return figures;
 }

@@ -18,11 +18,16 @@ struct PairCount {
 struct PairFigures {
     double expected = 0;        // draws x 2/119: the count of any one pair under fair draws
     std::vector<PairCount> top; // every pair with the largest count, ordered by a then b
-    double pAny = 0;            // min(1, 595 x P(Binomial(draws, 2/119) >= that count))
+    // The share of pAnyRuns simulated windows of as many fair draws whose strongest pair reaches that count.
+    double pAny = 0;
+    int pAnyRuns = 0;
+    // Element c: how many of those windows have a pair of c or more.
+    std::vector<int> runsReaching;
 };
 
-PairFigures ComputePairFigures(std::span<const Draw> draws);
+// `runsReaching` is the simulation of windows of as many draws (SimulatedStrongestPairs).
+PairFigures ComputePairFigures(std::span<const Draw> draws, std::vector<int> runsReaching);
 
-// How often fair draws give a strongest pair whose pAny is below `level`, over that many draws: at most 595
-// P(Binomial(draws, 2/119) >= c), for the smallest count c whose pAny is below it.
-double StrongPairChance(int draws, double level);
+// How often fair draws give a strongest pair whose pAny is below `level`, over as many draws as `pairs`
+// were counted in: pAny of the smallest count whose pAny is below it.
+double StrongPairChance(const PairFigures& pairs, double level);

@@ -43,7 +43,7 @@ void SummarizeWindow(const WindowFigures& window, ReportSummary& summary) {
             pair.numbers.insert(pair.numbers.end(), {top.a, top.b});
         summary.findings.push_back(pair);
     }
-    summary.findingsByChance += StrongPairChance(draws, FindingLevel);
+    summary.findingsByChance += StrongPairChance(pairs, FindingLevel);
 
     for (int n : window.trend.beyond) {
         double r = *window.trend.r[n - 1];

@@ -14,6 +14,7 @@ Json PairsJson(const PairFigures& pairs) {
     json["expected"] = pairs.expected;
     json["top"] = top;
     json["p_any"] = pairs.pAny;
+    json["p_any_runs"] = pairs.pAnyRuns;
     return json;
 }
 

@@ -7,6 +7,14 @@
 
 namespace {
 
+// 10000 as "10,000".
+std::string GroupedNumber(int n) {
+    std::string digits = std::to_string(n);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ",");
+    return digits;
+}
+
 std::string CountsSection(const StatsReport& report) {
     std::string out = "Counts\n";
     out +=
@@ -30,13 +38,16 @@ std::string CountsSection(const StatsReport& report) {
 
 std::string PairsSection(const StatsReport& report) {
     std::string out = "Strongest pairs\n";
-    out += Paragraph("Each pair of numbers is in a draw with probability 2/119; p is the chance that fair "
-                     "draws give at least one of the 595 pairs a count as high as the strongest.");
+    out += Paragraph(Printf("Each pair of numbers is in a draw with probability 2/119; p is about the chance "
+                            "that fair draws give at least one of the 595 pairs a count as high as the "
+                            "strongest: the share of %s simulated windows of fair draws that do.",
+                            GroupedNumber(report.windows.front().pairs.pAnyRuns).c_str()));
     out += "Draws  Expected  Count         p  Pairs\n";
     for (const WindowFigures& window : report.windows) {
         const PairFigures& pairs = window.pairs;
-        std::string head = Printf("%5d  %8.2f  %5d  %8s  ", window.draws, pairs.expected,
-                                  pairs.top.front().count, ProbabilityText(pairs.pAny).c_str());
+        std::string head =
+            Printf("%5d  %8.2f  %5d  %8s  ", window.draws, pairs.expected, pairs.top.front().count,
+                   SimulatedShareText(pairs.pAny, pairs.pAnyRuns).c_str());
         std::vector<std::string> top;
         for (const PairCount& pair : pairs.top)
             top.push_back(Printf("%d-%d", pair.a, pair.b));
@@ -77,9 +88,7 @@ std::string GapsSection(const StatsReport& report) {
         int n = numbers[i];
         out += Printf("%6d  %4d  %8s\n", n, gaps.current[n - 1], ProbabilityText(gaps.p[n - 1]).c_str());
     }
-    std::string longest;
-    for (std::size_t i = 0; i < gaps.longest.numbers.size(); ++i)
-        longest += (i ? ", " : "") + std::to_string(gaps.longest.numbers[i]);
+    std::string longest = NumberList(gaps.longest.numbers);
     out += Paragraph(Printf("The longest gap is %d draws (%s %s); at least one of the 35 numbers waits that "
                             "long with probability %s.",
                             gaps.longest.gap, gaps.longest.numbers.size() == 1 ? "number" : "numbers",

@@ -48,11 +48,14 @@ std::string WindowText(const StatsReport& report, int draws) {
 // One finding in words, as a player would put it.
 std::string FindingText(const StatsReport& report, const Finding& finding) {
     const std::string window = WindowText(report, finding.draws);
-    const std::string chance = ProbabilityText(finding.p);
-    const std::string p =
-        chance.starts_with("<") ? " (p < " + chance.substr(1) + ")" : " (p = " + chance + ")";
     auto figures = std::find_if(report.windows.begin(), report.windows.end(),
                                 [&](const WindowFigures& w) { return w.draws == finding.draws; });
+    // A pair's p is a share of simulated windows.
+    const std::string chance = finding.kind == FindingKind::Pair
+                                   ? SimulatedShareText(finding.p, figures->pairs.pAnyRuns)
+                                   : ProbabilityText(finding.p);
+    const std::string p =
+        chance.starts_with("<") ? " (p < " + chance.substr(1) + ")" : " (p = " + chance + ")";
     switch (finding.kind) {
     case FindingKind::Count:
         return Printf("number %d was drawn %d times in %s, where fair draws give %d to %d",

@@ -51,3 +51,14 @@ std::string RowWithList(const std::string& head, const std::vector<std::string>&
     }
     return out + line + "\n";
 }
+
+std::string NumberList(const std::vector<int>& numbers) {
+    std::string text;
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        text += (i ? ", " : "") + std::to_string(numbers[i]);
+    return text;
+}
+
+std::string SimulatedShareText(double share, int runs) {
+    return share == 0 ? "<" + ProbabilityText(1.0 / runs) : ProbabilityText(share);
+}

@@ -21,3 +21,10 @@ std::string Paragraph(const std::string& text, const std::string& first = "", co
 // A row that ends in a list: the items follow `head`, separated by commas, and continue on lines indented
 // to the list's column when they do not fit.
 std::string RowWithList(const std::string& head, const std::vector<std::string>& items);
+
+// "3, 7, 12".
+std::string NumberList(const std::vector<int>& numbers);
+
+// A share of `runs` simulated runs as ProbabilityText gives it; a share of none reads "<" 1/runs, for it
+// shows only that the chance is smaller than one run in all.
+std::string SimulatedShareText(double share, int runs);

@@ -4,6 +4,8 @@
 
 #include <boost/math/distributions/chi_squared.hpp>
 
+#include <utility>
+
 namespace {
 
 constexpr int ChiSquareFreedom = 34;
@@ -19,7 +21,8 @@ double ChiSquare(const PerNumber<int>& counts, int draws) {
 
 } // namespace
 
-WindowFigures ComputeWindowFigures(std::span<const Draw> archive, int draws) {
+WindowFigures ComputeWindowFigures(std::span<const Draw> archive, int draws,
+                                   std::vector<int> strongestPairRuns) {
     const int first = static_cast<int>(archive.size()) - draws;
     std::span<const Draw> window = archive.subspan(first);
 
@@ -45,7 +48,7 @@ WindowFigures ComputeWindowFigures(std::span<const Draw> archive, int draws) {
     boost::math::chi_squared_distribution<double> chance(ChiSquareFreedom);
     figures.chiSquareP = cdf(complement(chance, figures.chiSquare));
 
-    figures.pairs = ComputePairFigures(window);
+    figures.pairs = ComputePairFigures(window, std::move(strongestPairRuns));
     figures.trend = ComputeTrendFigures(window);
     return figures;
 }

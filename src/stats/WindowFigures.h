@@ -30,5 +30,7 @@ struct WindowFigures {
     TrendFigures trend;
 };
 
-// `archive` holds the whole history in draw order; the window is its last `draws` draws.
-WindowFigures ComputeWindowFigures(std::span<const Draw> archive, int draws);
+// `archive` holds the whole history in draw order; the window is its last `draws` draws, and
+// `strongestPairRuns` the simulation of fair windows of as many draws (SimulatedStrongestPairs).
+WindowFigures ComputeWindowFigures(std::span<const Draw> archive, int draws,
+                                   std::vector<int> strongestPairRuns);

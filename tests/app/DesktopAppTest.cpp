@@ -61,10 +61,18 @@ class DesktopApp : public testing::Test {
 
     // The headless screen at the start and after each of the first `count` clicks, from one script run.
     std::vector<Bitmap> headless_screens(std::size_t count) const {
+        std::vector<std::string> steps;
+        for (std::size_t step = 0; step < count; ++step)
+            steps.push_back("button " + std::to_string(clicks[step].id));
+        return headless_screens_after(steps);
+    }
+
+    // The headless screen at the start and after each of the steps, script commands, from one script run.
+    std::vector<Bitmap> headless_screens_after(const std::vector<std::string>& steps) const {
         std::string script;
-        for (std::size_t step = 0; step <= count; ++step) {
+        for (std::size_t step = 0; step <= steps.size(); ++step) {
             if (step > 0)
-                script += "button " + std::to_string(clicks[step - 1].id) + "\n";
+                script += steps[step - 1] + "\n";
             script += "screen " + screen_file(step).string() + "\n";
         }
         const std::filesystem::path script_file = m_folder / "screens.script";
@@ -74,7 +82,7 @@ class DesktopApp : public testing::Test {
                                          " < " + shell_quoted(script_file.string()));
         EXPECT_EQ(run.status, 0) << "the headless run failed:\n" << script;
         std::vector<Bitmap> screens;
-        for (std::size_t step = 0; step <= count; ++step) {
+        for (std::size_t step = 0; step <= steps.size(); ++step) {
             std::string error;
             std::optional<Bitmap> screen = platform::read_png(screen_file(step), error);
             if (!screen) {
@@ -168,4 +176,25 @@ TEST_F(DesktopApp, TheCloseButtonOfTheRealWindowEndsTheProgram) {
             << "the window takes no close request";
         EXPECT_EQ(desktop.program.wait_for_exit(exit_limit), 0);
     }
+}
+
+// A first digit typed in the data entry waits for a second one; a pause of a second on the real clock ends
+// it, as Enter does in a script, whose clock stands still. The keys come from the real keyboard's events.
+TEST_F(DesktopApp, APauseAfterATypedDigitTakesTheNumber) {
+    constexpr Button enter_data{id_EnterData, Rect::from_size(339, 365, 229, 35)};
+    constexpr Button enter_change{id_View, Rect::from_size(318, 310, 310, 60)};
+    const std::vector<Bitmap> screens =
+        headless_screens_after({"button " + std::to_string(enter_data.id),
+                                "button " + std::to_string(enter_change.id), "key 7\nkey 1\nkey Return"});
+    ASSERT_EQ(screens.size(), 4u);
+
+    Desktop desktop(m_data);
+    ASSERT_FALSE(desktop.window.empty()) << "no window appeared";
+    ASSERT_TRUE(desktop.display.click(desktop.window, centre_on_screen(enter_data)));
+    ASSERT_TRUE(desktop.shows(screens[1], "entry-date"));
+    ASSERT_TRUE(desktop.display.click(desktop.window, centre_on_screen(enter_change)));
+    ASSERT_TRUE(desktop.shows(screens[2], "entry"));
+    ASSERT_TRUE(desktop.display.press_key(desktop.window, "7"));
+    ASSERT_TRUE(desktop.display.press_key(desktop.window, "1"));
+    EXPECT_TRUE(desktop.shows(screens[3], "entry-typed"));
 }

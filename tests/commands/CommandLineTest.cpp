@@ -38,6 +38,26 @@ TEST(CommandLine, GoodCommandLines) {
     EXPECT_EQ(stats.options.mode, RunMode::Stats);
     EXPECT_TRUE(stats.options.json);
     EXPECT_FALSE(Parse({"--stats"}).options.json);
+
+    CommandLineResult check = Parse({"--check", "31,25, 12 ,7,3", "--json"});
+    ASSERT_EQ(check.error, "");
+    EXPECT_EQ(check.options.mode, RunMode::Check);
+    EXPECT_EQ(check.options.ticket, "31,25, 12 ,7,3");
+    EXPECT_TRUE(check.options.json);
+    EXPECT_EQ(Parse({"--backtest", "--simulate", "3"}).options.mode, RunMode::Backtest);
+}
+
+// Unquoted, "--check 3, 7, 12, 25, 31" is five arguments; they are one ticket again, and what follows them
+// is read as usual.
+TEST(CommandLine, ATicketSpreadOverArguments) {
+    CommandLineResult spaced = Parse({"--check", "3,", "7,", "12,", "25,", "31", "--data", "d.csv"});
+    ASSERT_EQ(spaced.error, "");
+    EXPECT_EQ(spaced.options.ticket, "3,7,12,25,31");
+    EXPECT_EQ(spaced.options.dataFile, "d.csv");
+    EXPECT_EQ(Parse({"--check=3,", "7,", "12,25,31"}).options.ticket, "3,7,12,25,31");
+    // Only the words after a comma belong to the ticket.
+    EXPECT_EQ(Parse({"--check", "3,7,12,25,31", "x.csv"}).error, "unexpected argument 'x.csv' (try --help)");
+    EXPECT_EQ(Parse({"--data", "a,", "b"}).error, "unexpected argument 'b' (try --help)");
 }
 
 // As GNU programs take them: short forms of help and version, values after '=', a long name shortened as far
@@ -116,11 +136,16 @@ TEST(CommandLine, BadCommandLinesSayWhatIsWrong) {
         {{"--time-of-day", "12:00:00"}, "--time-of-day needs HH:MM:SS.CC, not '12:00:00'"},
         {{"--headless"}, "--headless needs --script FILE (or - for standard input)"},
         {{"--export", "a.csv", "--import", "b.csv"},
-         "choose one of --headless, --export, --import and --stats"},
-        {{"--stats", "--export", "a.csv"}, "choose one of --headless, --export, --import and --stats"},
-        {{"--stats", "--stats"}, "choose one of --headless, --export, --import and --stats"},
+         "choose one of --headless, --export, --import, --stats, --check and --backtest"},
+        {{"--stats", "--export", "a.csv"},
+         "choose one of --headless, --export, --import, --stats, --check and --backtest"},
+        {{"--stats", "--stats"},
+         "choose one of --headless, --export, --import, --stats, --check and --backtest"},
+        {{"--backtest", "--check", "1,2,3,4,5"},
+         "choose one of --headless, --export, --import, --stats, --check and --backtest"},
+        {{"--check"}, "--check needs a value"},
         {{"--headless", "--script", "-", "--stats"},
-         "choose one of --headless, --export, --import and --stats"},
+         "choose one of --headless, --export, --import, --stats, --check and --backtest"},
         {{"--simulate", "4294967296"},
          "--simulate needs a whole number from 0 to 4294967295, not '4294967296'"},
         {{"--simulate", "-1"}, "--simulate needs a whole number from 0 to 4294967295, not '-1'"},

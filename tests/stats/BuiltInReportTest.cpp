@@ -1,6 +1,7 @@
 // The report's figures for the built-in history, each worked out again here by other means: counts and
 // pairs counted afresh, binomial probabilities summed term by term, the chi-square tail in closed form, the
-// correlation bound checked against the correlation's own null distribution.
+// correlation bound checked against the correlation's own null distribution, the strongest pair's chance
+// simulated with another generator.
 
 #include "analyses/Regression.h"
 #include "data/DrawHistory.h"
@@ -34,7 +35,6 @@ class BuiltInReport : public ::testing::Test {
 };
 
 constexpr double P = 1.0 / 7.0;
-constexpr double Q = 2.0 / 119.0;
 
 TEST_F(BuiltInReport, CoversTheWholeHistoryInSixWindows) {
     EXPECT_EQ(m_report.draws, 618);
@@ -110,6 +110,7 @@ TEST_F(BuiltInReport, CountsRangeAndChiSquare) {
 }
 
 TEST_F(BuiltInReport, StrongestPairs) {
+    std::vector<int> windowDraws, largestCounts;
     for (const WindowFigures& window : m_report.windows) {
         const int L = window.draws;
         SCOPED_TRACE(L);
@@ -128,8 +129,14 @@ TEST_F(BuiltInReport, StrongestPairs) {
 
         EXPECT_DOUBLE_EQ(window.pairs.expected, L * 2.0 / 119.0);
         EXPECT_EQ(window.pairs.top, pairs);
-        EXPECT_NEAR(window.pairs.pAny, std::min(1.0, 595 * BinomialSum(L, Q, largest, L)), 1e-10);
+        EXPECT_EQ(window.pairs.pAnyRuns, 10000);
+        windowDraws.push_back(L);
+        largestCounts.push_back(largest);
     }
+    // Two simulations of 10,000 windows each differ by more than 0.03 fewer than one time in 40,000.
+    std::vector<double> shares = SimulatedPairShares(windowDraws, largestCounts, 10000, 20261225);
+    for (std::size_t w = 0; w < m_report.windows.size(); ++w)
+        EXPECT_NEAR(m_report.windows[w].pairs.pAny, shares[w], 0.03) << windowDraws[w];
 }
 
 TEST_F(BuiltInReport, TrendsAreTheRegressionCorrelations) {

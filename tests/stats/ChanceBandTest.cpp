@@ -32,6 +32,24 @@ TEST(ChanceBand, RangesOfTheChartsWindows) {
     EXPECT_EQ(TogetherCountBand(0), std::nullopt);
 }
 
+TEST(ChanceBand, TheConjunctionBandCountsAmongTheOther34Numbers) {
+    // Each of the 34 other numbers is one of the four others of a draw with probability 4/34; 4/35 would
+    // wrongly count the chosen number among its own partners. The two ranges first part at 26 drawings.
+    struct Case {
+        int drawn;
+        CountRange band;    // Binomial(drawn, 4/34)
+        CountRange wrongly; // Binomial(drawn, 4/35)
+    };
+    for (Case c : {Case{26, {0, 7}, {0, 6}}, Case{30, {1, 7}, {0, 7}}}) {
+        SCOPED_TRACE(c.drawn);
+        EXPECT_EQ(SummedRange(c.drawn, 4.0 / 34), c.band);
+        EXPECT_EQ(SummedRange(c.drawn, 4.0 / 35), c.wrongly);
+        EXPECT_EQ(TogetherCountBand(c.drawn), c.band);
+    }
+    for (int drawn = 1; drawn < 26; ++drawn)
+        EXPECT_EQ(SummedRange(drawn, 4.0 / 34), SummedRange(drawn, 4.0 / 35)) << drawn;
+}
+
 TEST(ChanceBand, RowsWhereBarsOfTheEndCountsWouldEnd) {
     struct Case {
         const char* what;

@@ -2,7 +2,11 @@
 
 // Probabilities worked out from first principles, to check the report's library-made figures against.
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <random>
+#include <vector>
 
 namespace chance_check {
 
@@ -42,6 +46,43 @@ inline double CorrelationTail(int draws, double bound) {
         return sum * h / 3;
     };
     return integral(bound, 1) / (2 * integral(0, 1));
+}
+
+// For windows of windowDraws[w] draws and counts[w]: the share of `runs` windows of that many fair draws in
+// which some pair of numbers is drawn together at least counts[w] times. Each run is a stream of draws from
+// a generator of the test's own, five distinct numbers taken one by one, and its windows are its first
+// windowDraws[w] draws.
+inline std::vector<double> SimulatedPairShares(const std::vector<int>& windowDraws,
+                                               const std::vector<int>& counts, int runs, unsigned seed) {
+    std::mt19937 generator(seed);
+    std::uniform_int_distribution<int> number(1, 35);
+    const int longest = *std::max_element(windowDraws.begin(), windowDraws.end());
+    std::vector<int> reached(windowDraws.size());
+    for (int run = 0; run < runs; ++run) {
+        std::array<std::array<int, 36>, 36> together{};
+        int largest = 0;
+        for (int d = 1; d <= longest; ++d) {
+            std::array<int, 5> drawn{};
+            for (int k = 0; k < 5; ++k) {
+                bool repeated = true;
+                while (repeated) {
+                    drawn[k] = number(generator);
+                    repeated = false;
+                    for (int j = 0; j < k; ++j)
+                        repeated = repeated || drawn[j] == drawn[k];
+                }
+                for (int j = 0; j < k; ++j)
+                    largest = std::max(
+                        largest, ++together[std::min(drawn[j], drawn[k])][std::max(drawn[j], drawn[k])]);
+            }
+            for (std::size_t w = 0; w < windowDraws.size(); ++w)
+                reached[w] += windowDraws[w] == d && largest >= counts[w];
+        }
+    }
+    std::vector<double> shares;
+    for (int count : reached)
+        shares.push_back(static_cast<double>(count) / runs);
+    return shares;
 }
 
 } // namespace chance_check

@@ -19,7 +19,6 @@ namespace {
 using namespace chance_check;
 
 constexpr double P = 1.0 / 7.0;
-constexpr double Q = 2.0 / 119.0;
 
 StatsReport BuiltInReport() {
     DrawHistory history;
@@ -42,17 +41,19 @@ const Finding* Find(const ReportSummary& summary, FindingKind kind, int draws, i
 }
 
 // How many findings fair draws make on average, term by term: the counts' chance of leaving their range,
-// the chi-square's level, the bound on the strongest pair, 5% of the trends and the waits of 20 draws.
+// the chi-square's level, the share of simulated windows whose strongest pair has a share below 0.05, 5% of
+// the trends and the waits of 20 draws.
 double FindingsByChance(const StatsReport& report) {
     double sum = 0;
     for (const WindowFigures& window : report.windows) {
         const int L = window.draws;
         sum += 35 * (1 - BinomialSum(L, P, window.range95.lo, window.range95.hi));
         sum += 0.05;
-        int count = 0;
-        while (595 * BinomialSum(L, Q, count, L) >= 0.05)
+        const std::vector<int>& reaching = window.pairs.runsReaching;
+        std::size_t count = 0;
+        while (count < reaching.size() && reaching[count] >= 0.05 * 10000)
             ++count;
-        sum += 595 * BinomialSum(L, Q, count, L);
+        sum += count < reaching.size() ? reaching[count] / 10000.0 : 0.0;
         sum += 35 * 0.05;
     }
     return sum + 35 * std::pow(6.0 / 7.0, 20);

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "support/CapturedRun.h"
 #include "support/ChildProcess.h"
 #include "support/FileText.h"
 #include "support/TempFolder.h"
@@ -68,7 +69,8 @@ TEST(StatsJson, ShapeAndKeyOrder) {
         EXPECT_EQ(window["range95"].size(), 2u);
         EXPECT_TRUE(window["range95"][0].is_number_integer());
         EXPECT_TRUE(window["outside"].is_array());
-        EXPECT_EQ(Keys(window["pairs"]), (Keys_{"expected", "top", "p_any"}));
+        EXPECT_EQ(Keys(window["pairs"]), (Keys_{"expected", "top", "p_any", "p_any_runs"}));
+        EXPECT_EQ(window["pairs"]["p_any_runs"], 10000);
         Json top = Json::array();
         for (const PairCount& pair : report.windows[w].pairs.top)
             top.push_back(Json::array({pair.a, pair.b, pair.count}));
@@ -110,30 +112,24 @@ TEST(StatsJson, RealsReadBackExactly) {
     EXPECT_EQ(json["gaps"]["longest"]["p_any"].get<double>(), report.gaps.longest.pAny);
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
+using test_support::lines_of;
 
 TEST(StatsText, FitsAHundredColumnsAndSaysWhatItMeans) {
     // The skewed history ties many pairs, so its list of pairs runs over several lines.
     for (const StatsReport& report : {BuiltInReport(), ComputeStatsReport(SkewedHistory(300))}) {
         std::string text = StatsText(report, "the built-in history");
-        for (const std::string& line : Lines(text))
+        for (const std::string& line : lines_of(text))
             EXPECT_LE(line.size(), StatsTextWidth) << line;
         for (const char* heading :
              {"\nCounts\n", "\nStrongest pairs\n", "\nTrends\n", "\nLongest current gaps\n"})
             EXPECT_NE(text.find(heading), std::string::npos) << heading;
-        EXPECT_EQ(Lines(text).back(),
+        EXPECT_EQ(lines_of(text).back(),
                   "Draws are independent, and none of these figures says anything about the next draw.");
     }
 }
 
 TEST(StatsText, FiguresOfTheBuiltInHistory) {
-    std::vector<std::string> lines = Lines(StatsText(BuiltInReport(), "the built-in history"));
+    std::vector<std::string> lines = lines_of(StatsText(BuiltInReport(), "the built-in history"));
     auto has = [&](const std::string& start) {
         return std::any_of(lines.begin(), lines.end(),
                            [&](const std::string& l) { return l.rfind(start, 0) == 0; });
@@ -146,7 +142,7 @@ TEST(StatsText, FiguresOfTheBuiltInHistory) {
     EXPECT_TRUE(has("   13  1997-01-13      1.86        0-5       0.21       39.23    0.2469  none"));
     EXPECT_TRUE(has("  618  1991-03-28     88.29     72-106       1.56       33.62    0.4860  34 (69)"));
     // The strongest pair of the last 104 draws, and the trends beyond the bound in the last 208.
-    EXPECT_TRUE(has("  104      1.75      8    0.2333  6-30"));
+    EXPECT_TRUE(has("  104      1.75      8    0.2164  6-30"));
     EXPECT_TRUE(has("  208  0.1361  5 (+0.1909), 35 (+0.1514)"));
     // The longest gap.
     EXPECT_TRUE(has("     3    20    0.0458"));
@@ -154,23 +150,12 @@ TEST(StatsText, FiguresOfTheBuiltInHistory) {
 
 class StatsCommand : public ::testing::Test {
   protected:
-    struct Run {
-        int status = -1;
-        std::string out;
-        std::string err;
-    };
+    using Run = test_support::CapturedRun;
 
     // The program with these arguments, its standard output going to `out` (a file of the test's own by
     // default).
-    Run RunAnalyzer(const std::string& arguments, std::filesystem::path out = {}) {
-        bool ownOut = out.empty();
-        if (ownOut)
-            out = m_folder / "out";
-        test_support::ProcessRun run = test_support::run_shell(
-            std::string(PELK_ANALYZER) + " " + arguments + " >" + test_support::shell_quoted(out) + " 2>" +
-            test_support::shell_quoted(m_folder / "err"));
-        return {run.status, ownOut ? test_support::read_file(out) : "",
-                test_support::read_file(m_folder / "err")};
+    Run RunAnalyzer(const std::string& arguments, const std::filesystem::path& out = {}) {
+        return test_support::run_captured(std::string(PELK_ANALYZER) + " " + arguments, m_folder.path(), out);
     }
     std::string Data(const std::string& name) const {
         return "--data " + test_support::shell_quoted(m_folder / name);
@@ -225,7 +210,7 @@ TEST_F(StatsCommand, ReportsOnSimulatedDrawsUnderTheirName) {
     EXPECT_NE(WithoutSource(json.out), StatsJson(BuiltInReport()));
     EXPECT_EQ(RunAnalyzer("--stats --json --simulate 7 " + Data("none.csv")).out, json.out);
     Run text = RunAnalyzer("--stats --simulate 7 " + Data("none.csv"));
-    EXPECT_EQ(Lines(text.out).front().rfind(
+    EXPECT_EQ(lines_of(text.out).front().rfind(
                   "What chance alone would show in fair simulated draws (seed 7): 618", 0),
               0u)
         << text.out;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace test_support {
 
@@ -10,5 +11,8 @@ std::string read_file(const std::filesystem::path& path);
 
 // Writes `text` as the whole of a file, making its folder first.
 void write_file(const std::filesystem::path& path, const std::string& text);
+
+// The lines of a text, without their line ends.
+std::vector<std::string> lines_of(const std::string& text);
 
 } // namespace test_support

@@ -129,6 +129,11 @@ bool XDisplay::click(const std::string& window, platform::Point point) const {
                      " " + std::to_string(point.y) + " click 1 && echo clicked") == "clicked\n";
 }
 
+bool XDisplay::press_key(const std::string& window, const std::string& key) const {
+    return output_of("xdotool windowfocus --sync " + shell_quoted(window) + " key " + shell_quoted(key) +
+                     " && echo pressed") == "pressed\n";
+}
+
 bool XDisplay::send_close_request(const std::string& window) const {
     Display* display = XOpenDisplay(m_name.c_str());
     if (!display)

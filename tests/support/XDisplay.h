@@ -41,6 +41,9 @@ class XDisplay {
                                                      std::chrono::seconds limit) const;
     // A left click at a point of the window.
     bool click(const std::string& window, platform::Point point) const;
+    // A key pressed and released in the window, which takes the keyboard focus first; named as xdotool
+    // names keys ("7", "Return", "Page_Up").
+    bool press_key(const std::string& window, const std::string& key) const;
     // What a window manager sends when the user clicks the close button of the window's frame: a
     // WM_DELETE_WINDOW client message, if the window says among its WM_PROTOCOLS that it takes one.
     bool send_close_request(const std::string& window) const;
