@@ -106,8 +106,8 @@ TEST_F(PictureSaving, AFolderThatCannotBeMadeIsReportedAndNothingIsSaved) {
     EXPECT_EQ(test_support::read_file(m_home / "Pictures"), "a file where the folder would be");
 }
 
-// The saving itself, on a window of a headless window system: what the user is told, and a second
-// picture in the same second kept beside the first.
+// The saving itself, on a window of a headless window system: what the user is told, a second picture in
+// the same second kept beside the first, and nothing at the picture's name written over or through.
 TEST(SaveWindowPicture, SaysWhereOrWhyAndNeverReplacesAPicture) {
     platform::HeadlessPresenter presenter;
     platform::WindowSystem system(presenter);
@@ -137,26 +137,15 @@ TEST(SaveWindowPicture, SaysWhereOrWhyAndNeverReplacesAPicture) {
     EXPECT_TRUE(SavedPictureText(refused).starts_with("The picture was not saved: "))
         << SavedPictureText(refused);
     EXPECT_EQ(test_support::read_file(folder / "blocked"), "a file where the folder would be");
-}
 
-// The picture's name is known ahead (the window and the time): a symbolic link planted at it is never
-// followed, nor a file there written over; the picture takes the next free name.
-TEST(SaveWindowPicture, ALinkPlantedAtThePicturesNameIsNeverFollowed) {
-    platform::HeadlessPresenter presenter;
-    platform::WindowSystem system(presenter);
-    platform::Window& window =
-        system.show(std::make_unique<platform::Window>(system, nullptr, std::string("Some window")));
-    test_support::TempFolder folder("pelk-pictures");
-    const std::time_t now = 1798372800;
-    const SavedPicture probe = SaveWindowPicture(system, window, folder / "probe", "main", now);
-    ASSERT_TRUE(probe);
-    const fs::path planted = folder / "pictures" / probe->filename();
+    // The picture's name is known ahead (the window and the time): a symbolic link planted at it is never
+    // followed, nor a file there written over; the picture takes the next free name.
+    const fs::path planted = folder / "pictures" / first->filename();
     fs::create_directories(planted.parent_path());
     fs::create_symlink(folder / "victim", planted);
-
-    const SavedPicture saved = SaveWindowPicture(system, window, folder / "pictures", "main", now);
-    ASSERT_TRUE(saved) << saved.error().reason;
-    EXPECT_EQ(saved->stem().string(), planted.stem().string() + "-2");
+    const SavedPicture beside = SaveWindowPicture(system, window, folder / "pictures", "main", now);
+    ASSERT_TRUE(beside) << beside.error().reason;
+    EXPECT_EQ(beside->stem().string(), planted.stem().string() + "-2");
     EXPECT_FALSE(fs::exists(folder / "victim"));
     EXPECT_TRUE(fs::is_symlink(planted));
 }
