@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
         platform::web::end_page("pelk-analyzer: " + refusal);
         return 2;
     }
-    WebAnalyzer run({HistoryFileOf(options), options.scale, options.timeOfDay, options.simulateSeed});
+    // The page's folders are its own, always there.
+    WebAnalyzer run({HistoryFileOf(options).value(), options.scale, options.timeOfDay, options.simulateSeed});
     return run.Run();
 }

@@ -279,6 +279,11 @@ std::string VersionText() {
            "License 1.1. There is NO WARRANTY, to the extent permitted by law.\n";
 }
 
-std::filesystem::path HistoryFileOf(const CommandLine& options) {
-    return options.dataFile ? *options.dataFile : DefaultHistoryFile(platform::user_data_folder());
+base::Result<std::filesystem::path> HistoryFileOf(const CommandLine& options) {
+    if (options.dataFile)
+        return *options.dataFile;
+    auto folder = platform::user_data_folder();
+    if (!folder)
+        return folder.error();
+    return DefaultHistoryFile(*folder);
 }

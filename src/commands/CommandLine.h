@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Result.h"
 #include "platform/present/TimeOfDay.h"
 
 #include <cstdint>
@@ -28,8 +29,8 @@ struct CommandLineResult {
 
 CommandLineResult ParseCommandLine(int argc, const char* const* argv);
 
-// The history file of the run: --data, or the default one.
-std::filesystem::path HistoryFileOf(const CommandLine& options);
+// The history file of the run: --data, or the default one; none when no user data folder is known.
+base::Result<std::filesystem::path> HistoryFileOf(const CommandLine& options);
 
 // What --help and --version print.
 std::string UsageText();

@@ -36,7 +36,12 @@ int RunExport(const CommandLine& options) {
 }
 
 int RunImport(const CommandLine& options) {
-    ImportResult result = ImportHistory(options.csvFile, HistoryFileOf(options), ImportLocking::TakeLock);
+    auto historyFile = HistoryFileOf(options);
+    if (!historyFile) {
+        ProgramMessage(historyFile.error().reason + "; nothing was imported");
+        return 2;
+    }
+    ImportResult result = ImportHistory(options.csvFile, *historyFile, ImportLocking::TakeLock);
     if (result.fault)
         std::fprintf(stderr, "%s\n", result.fault->c_str());
     if (!result.imported) {

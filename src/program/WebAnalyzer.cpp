@@ -27,7 +27,7 @@ void Export(TAnalyzerApp& app) {
     const std::vector<Draw>& archive = app.History().DrawArchive();
     // Every file written in the pictures folder becomes a download of the browser.
     if (auto written =
-            ReplaceFile(platform::user_pictures_folder() / "draws.csv", FormatHistoryText(archive));
+            ReplaceFile(platform::user_pictures_folder().value() / "draws.csv", FormatHistoryText(archive));
         !written) {
         platform::web::show_status(written.error().reason);
         platform::message_box(app.System(), app.System().front_window(), written.error().reason, "Export");
@@ -71,7 +71,7 @@ int WebAnalyzer::Run() {
     std::filesystem::current_path(PickedFolder(), error);
 
     platform::WebPresenter presenter(MainWindowTitle(m_options.simulateSeed), m_options.scale,
-                                     platform::user_pictures_folder());
+                                     platform::user_pictures_folder().value());
     presenter.set_fixed_time(m_options.timeOfDay);
     platform::WindowSystem system(presenter);
     // The browser's lock keeps every other tab away for the whole run; the history's own lock, held as the
