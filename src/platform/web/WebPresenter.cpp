@@ -157,7 +157,7 @@ std::int64_t WebPresenter::steady_milliseconds() const {
 
 void WebPresenter::set_icon(const Icon& icon) {
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "icon.png";
-    if (!write_png(file, icon).empty())
+    if (!write_png(file, icon))
         return;
     std::ifstream in(file, std::ios::binary);
     const std::vector<std::uint8_t> png{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
