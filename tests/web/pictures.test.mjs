@@ -2,12 +2,14 @@
 // pixel, at zoom 1 and 2; the page fits the largest whole zoom to the browser window and takes the main
 // window's caption as its title.
 import assert from 'node:assert/strict';
+import {spawnSync} from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import {after, before, test} from 'node:test';
 
 import * as buttons from './buttons.mjs';
-import {Face, goldenDifference, launchBrowser, serveSite, temporaryFolder, timeOfDay} from './support/face.mjs';
+import {Face, goldenDifference, launchBrowser, pictureDifference, serveSite, temporaryFolder, timeOfDay}
+    from './support/face.mjs';
 
 let site, chromium, folder;
 before(async () => {
@@ -119,4 +121,66 @@ test("the page's title is the main window's caption, which says when the draws a
   await face.started();
   assert.ok(await face.ended());
   assert.match(await face.status(), /^pelk-analyzer: --scale needs a whole number from 1 to 16, not 'seven'/);
+});
+
+// The keys of the desktop, pressed in the page and in the headless face: each picture of the page is the
+// headless face's after the same steps. Keys are named as the script names them.
+const browserKeys = {Return: 'Enter', Left: 'ArrowLeft', Right: 'ArrowRight', Up: 'ArrowUp', Down: 'ArrowDown'};
+const centre = (button) => ({x: button.x + Math.floor(button.width / 2), y: button.y + Math.floor(button.height / 2)});
+const keys = (...names) => names.map((name) => ({key: name}));
+const click = (button) => ({click: centre(button)});
+const keyTour = [
+  {steps: keys('Tab', 'Tab', 'Shift+Tab'), take: 'shot'},
+  {steps: [click(buttons.main.enterData), ...keys('Right')], take: 'shot'},
+  // Numbers typed on the entry grid: a digit waits for a second one, or for Enter.
+  {steps: [click(buttons.dateWindow.view), ...keys('3', '0', '2', 'Return', '1', '7', '9', 'Return', '2', '5')],
+   take: 'shot'},
+  {steps: keys('F1'), take: 'screen'},
+  {steps: [...keys('Escape'), click(buttons.dataEntry.exitWithoutSaving), click(buttons.dateWindow.exit)]},
+  {steps: [click(buttons.main.archives), ...keys('End', 'PageUp', 'Left', 'Up')], take: 'shot'},
+  {steps: keys('Home', 'PageDown', 'Right', 'Down'), take: 'shot'},
+];
+
+function headlessPictures(tour, folder) {
+  let script = '';
+  for (const [index, {steps, take}] of tour.entries()) {
+    for (const step of steps)
+      script += step.key ? `key ${step.key}\n` : `click ${step.click.x} ${step.click.y}\n`;
+    if (take)
+      script += `${take} ${path.join(folder, `headless-${index}.png`)}\n`;
+  }
+  const run = spawnSync(process.env.PELK_ANALYZER,
+                        ['--headless', '--script', '-', '--data', path.join(folder, 'none.csv'), '--time-of-day',
+                         timeOfDay], {input: script, encoding: 'utf8'});
+  assert.equal(run.status, 0, run.stderr);
+}
+
+function browserKey(name) {
+  if (/^\d$/.test(name))
+    return `Digit${name}`;
+  return name.split('+').map((part) => browserKeys[part] || part).join('+');
+}
+
+test('the keys do in the page what they do in the headless face', async (t) => {
+  const own = fs.mkdtempSync(path.join(folder, 'keys-'));
+  headlessPictures(keyTour, own);
+  const face = await Face.open(chromium.browser, site.url, {query: `?time-of-day=${timeOfDay}`});
+  t.after(() => face.close());
+  const differences = [];
+  for (const [index, {steps, take}] of keyTour.entries()) {
+    for (const step of steps) {
+      if (step.key)
+        await face.key(browserKey(step.key));
+      else
+        await face.click(step.click.x, step.click.y);
+    }
+    if (!take)
+      continue;
+    const file = path.join(own, `page-${index}.png`);
+    const zoom = await (take === 'screen' ? face.screen(file) : face.shot(file));
+    const difference = pictureDifference(path.join(own, `headless-${index}.png`), file, zoom);
+    if (difference)
+      differences.push(`step ${index}: ${difference}`);
+  }
+  assert.deepEqual(differences, []);
 });

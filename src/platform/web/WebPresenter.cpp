@@ -22,9 +22,10 @@ struct KeyCode {
     Key key;
 };
 constexpr KeyCode named_keys[] = {
-    {9, Key::Tab},    {32, Key::Space}, {13, Key::Return}, {27, Key::Escape}, {115, Key::F4},
-    {121, Key::F10},  {123, Key::F12},  {18, Key::Alt},    {16, Key::Shift},  {37, Key::Left},
-    {39, Key::Right}, {38, Key::Up},    {40, Key::Down},
+    {9, Key::Tab},       {32, Key::Space}, {13, Key::Return}, {27, Key::Escape}, {112, Key::F1},
+    {115, Key::F4},      {121, Key::F10},  {123, Key::F12},   {18, Key::Alt},    {16, Key::Shift},
+    {37, Key::Left},     {39, Key::Right}, {38, Key::Up},     {40, Key::Down},   {33, Key::PageUp},
+    {34, Key::PageDown}, {36, Key::Home},  {35, Key::End},
 };
 constexpr int keypad_zero = 96;
 
@@ -52,10 +53,6 @@ std::vector<int> known_key_codes() {
             codes.push_back(code);
     }
     return codes;
-}
-
-bool is_arrow(Key key) {
-    return key == Key::Left || key == Key::Right || key == Key::Up || key == Key::Down;
 }
 
 constexpr int name_size = 64;
@@ -136,7 +133,7 @@ InputEvent WebPresenter::wait_event_for(int milliseconds) {
         case KeyUp: {
             char character = 0;
             const Key key = key_of(code, character);
-            if (key == Key::None || (repeat && !is_arrow(key)))
+            if (key == Key::None || (repeat && !key_repeats(key)))
                 break;
             return kind == KeyDown ? InputEvent::key_down(key, character)
                                    : InputEvent::key_up(key, character);

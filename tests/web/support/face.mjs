@@ -205,9 +205,14 @@ export class Face {
   }
 }
 
-// Why the picture is not the golden enlarged by the zoom, or '' when it is.
-export function goldenDifference(name, file, zoom = 1) {
-  const run = spawnSync(process.env.PELK_COMPARE_PICTURES,
-                        ['--enlarged', String(zoom), path.join(goldenFolder, `${name}.png`), file], {encoding: 'utf8'});
+// Why the picture is not the expected one enlarged by the zoom, or '' when it is.
+export function pictureDifference(expected, file, zoom = 1) {
+  const run = spawnSync(process.env.PELK_COMPARE_PICTURES, ['--enlarged', String(zoom), expected, file],
+                        {encoding: 'utf8'});
   return run.status === 0 ? '' : (run.stderr || `compare_pictures exited with ${run.status}`).trim();
+}
+
+// The same, against the golden picture of that name.
+export function goldenDifference(name, file, zoom = 1) {
+  return pictureDifference(path.join(goldenFolder, `${name}.png`), file, zoom);
 }
