@@ -40,16 +40,16 @@ void Export(TAnalyzerApp& app) {
 // in a message box as one sentence.
 void Import(TAnalyzerApp& app, const std::filesystem::path& file, const std::filesystem::path& historyFile,
             ImportLocking locking) {
-    const ImportResult result = ImportHistory(file, historyFile, locking);
+    const auto imported = ImportHistory(file, historyFile, locking);
     std::error_code error;
     std::filesystem::remove(file, error);
-    const std::string fault = result.fault ? *result.fault : "";
-    platform::web::show_status(result.fault ? fault + "\n" + result.message : result.message);
+    const std::optional<std::string> fault = imported ? std::nullopt : imported.error().fault;
+    const std::string message = imported ? *imported : imported.error().reason;
+    platform::web::show_status(fault ? *fault + "\n" + message : message);
     platform::message_box(app.System(), app.System().front_window(),
-                          result.fault ? fault + " - " + result.message + "." : result.message + ".",
-                          "Import");
+                          fault ? *fault + " - " + message + "." : message + ".", "Import");
     // The run starts again on the imported history, as the desktop's next start would.
-    if (result.imported)
+    if (imported)
         platform::web::reload_page();
 }
 

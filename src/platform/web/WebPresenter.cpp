@@ -164,7 +164,7 @@ void WebPresenter::show_icon() {
     const Icon icon = std::move(*m_icon);
     m_icon.reset();
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "icon.png";
-    if (!write_png(file, icon).empty())
+    if (!write_png(file, icon))
         return;
     std::ifstream in(file, std::ios::binary);
     const std::vector<std::uint8_t> png{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
