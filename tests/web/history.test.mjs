@@ -143,11 +143,18 @@ test('a good file imported becomes the history, as --import makes it', async (t)
   assert.equal(await exported(chromium, face), history);
 });
 
-test("F12 downloads the front window's picture", async (t) => {
+test("F12 downloads the front window's picture, and the page needs no server once loaded", async (t) => {
   const chromium = await freshBrowser(t);
-  const face = await openFace(t, chromium, `?time-of-day=${timeOfDay}`);
+  const ownSite = await serveSite();
+  const face = await Face.open(chromium.browser, ownSite.url, {query: `?time-of-day=${timeOfDay}`});
+  t.after(() => face.close().catch(() => {}));
+  ownSite.close();
   await face.press(buttons.main.frequency);
   await face.key('F12');
   const picture = await chromium.downloads.next((name) => /^pelk-frequency-\d{8}-\d{6}\.png$/.test(name));
   assert.equal(goldenDifference('frequency-208', picture), '');
+  await face.key('Enter');
+  await face.press(buttons.drawsToTest.exit);
+  assert.match(await exported(chromium, face), /^date,n1,n2,n3,n4,n5\n1991-03-28,/);
+  assert.deepEqual(face.errors, []);
 });
