@@ -30,6 +30,19 @@ async function firstFrame(page, address, shown) {
   await page.waitForFunction(shown, {timeout: 30000});
   return page.evaluate(shown);
 }
+// Where the face's start went, from the navigation's start: its script and wasm loaded, the script run, the
+// program's presenter made.
+const phases = {script: [], wasm: [], scriptRuns: [], presenter: []};
+async function facePhases(page) {
+  const seen = await page.evaluate(() => {
+    const loaded = (name) => performance.getEntriesByType('resource').find((entry) => entry.name.endsWith(name));
+    const mark = (name) => performance.getEntriesByName(name)[0].startTime;
+    return {script: loaded('pelk-analyzer.js').responseEnd, wasm: loaded('pelk-analyzer.wasm').responseEnd,
+            scriptRuns: mark('pelk-script'), presenter: mark('pelk-presenter')};
+  });
+  for (const name of Object.keys(phases))
+    phases[name].push(seen[name]);
+}
 const faceShown = () => window.pelkPage && pelkPage.figures.firstFrame;
 const blankShown = () => window.firstFrame;
 
@@ -41,8 +54,11 @@ for (let run = 0; run < runs + 1; ++run) {
   for (const [kind, times] of pair) {
     const time = kind === 'face' ? await firstFrame(page, server.url, faceShown)
                                  : await firstFrame(page, server.url + 'blank.html', blankShown);
-    if (run > 0) // the first pair warms the cache
+    if (run > 0) { // the first pair warms the cache
       times.push(time);
+      if (kind === 'face')
+        await facePhases(page);
+    }
     await page.goto('about:blank');
   }
 }
@@ -67,6 +83,10 @@ const gzipped = (name) => zlib.gzipSync(fs.readFileSync(path.join(site, name)), 
 const kb = (bytes) => `${fixed(bytes / 1024, 0)} KB`;
 console.log(`start to the first frame: ${fixed(median(face), 1)} ms, a blank canvas page ${fixed(median(blank), 1)} ms` +
             ` (medians of ${runs}): ${fixed(median(face) / median(blank))}x (target <= 1.5)`);
+console.log(`where the face's start goes (medians, ms from the navigation's start): script loaded ` +
+            `${fixed(median(phases.script), 1)}, wasm loaded ${fixed(median(phases.wasm), 1)}, script runs ` +
+            `${fixed(median(phases.scriptRuns), 1)}, presenter made ${fixed(median(phases.presenter), 1)}, first frame ` +
+            `${fixed(median(face), 1)}`);
 console.log(`click to repaint: median ${fixed(median(repaints), 1)} ms, longest ${fixed(Math.max(...repaints), 1)} ms` +
             ` of ${repaints.length} clicks (target <= 16)`);
 console.log(`pelk-analyzer.wasm: ${kb(size('pelk-analyzer.wasm'))}, ${kb(gzipped('pelk-analyzer.wasm'))} gzipped` +

@@ -3,6 +3,9 @@
 // buttons queued for the program's event loop, downloads, the browser-wide lock and the page's status line.
 // The page (index.html) holds #stage with the canvas #screen and a hidden #notice in it, #status, and
 // buttons or file inputs marked data-command="NAME".
+// The page's marks of its start, for the benchmark and a browser's profiler: the script runs, the
+// presenter is made (the program has its lock and its history), and figures.firstFrame.
+performance.mark('pelk-script');
 var pelkPage = (function () {
   'use strict';
   const canvas = document.getElementById('screen');
@@ -168,7 +171,10 @@ var pelkPage = (function () {
       if (!figures.firstFrame)
         figures.firstFrame = figures.lastFrame;
     },
-    setTitle: function (title) { document.title = title; },
+    setTitle: function (title) {
+      performance.mark('pelk-presenter');
+      document.title = title;
+    },
     setZoomLimit: function (limit) { zoomLimit = limit; fit(); },
     setKnownKeys: function (codes) { knownKeys = new Set(codes); },
     setIcon: function (png) {
