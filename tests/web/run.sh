@@ -6,9 +6,9 @@
 #     bash tests/web/run.sh [BUILD]       (BUILD: the native build folder, default build)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-build=${1:-build}
+build=$(realpath "${1:-build}")
 bash tools/build-web.sh
 export PELK_WEB_SITE=$PWD/build-web/site
-export PELK_COMPARE_PICTURES=$PWD/$build/tests/compare_pictures
-export PELK_ANALYZER=$PWD/$build/src/pelk-analyzer
+export PELK_COMPARE_PICTURES=$build/tests/compare_pictures
+export PELK_ANALYZER=$build/src/pelk-analyzer
 node --test tests/web/
