@@ -6,6 +6,7 @@
 #include "commands/DataCommands.h"
 #include "commands/FaceCommands.h"
 #include "commands/StatsCommand.h"
+#include "commands/WheelCommand.h"
 #include "program/ProgramMessage.h"
 
 #include <cstdio>
@@ -32,6 +33,8 @@ int main(int argc, char** argv) {
         return RunCheck(options);
     case RunMode::Backtest:
         return RunBacktest(options);
+    case RunMode::Wheel:
+        return RunWheel(options);
     case RunMode::Version:
         std::fputs(VersionText().c_str(), stdout);
         return 0;

@@ -2,8 +2,11 @@
 # Installs the Debian packages the program's build needs, only those missing; sudo when not root.
 #   install-deps.sh           what the build of the program alone needs (the README's run command)
 #   install-deps.sh --deb     also what tools/build-deb.sh needs to make the Debian package
-#   install-deps.sh --tests   also what every test needs, the packages' tests included (the test command)
+#   install-deps.sh --web     also what tools/build-web.sh needs to build the web face
+#   install-deps.sh --tests   also what every test needs, the packages' and the web face's tests included (the
+#                             test command), and the web tests' npm packages as package-lock.json pins them
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
 # The program: the compiler and build tools, and the libraries it is built with.
 program=(cmake make g++ pkg-config libsdl2-dev libpng-dev zlib1g-dev libboost-math-dev nlohmann-json3-dev
@@ -13,20 +16,27 @@ program=(cmake make g++ pkg-config libsdl2-dev libpng-dev zlib1g-dev libboost-ma
 # of `apt-get source` for the cross builds.
 deb=(dpkg-dev)
 
+# The web face: emscripten, and dpkg's unpacking of `apt-get source` for its zlib and libpng. A nodejs that
+# is not Debian's may bring its own npm, in place of Debian's package.
+web=(dpkg-dev emscripten nodejs)
+command -v npm >/dev/null || web+=(npm)
+
 # The tests and their tools; every build or test of tools/test-all.sh adds what it needs here.
 tests=(libgtest-dev libgmock-dev libbenchmark-dev
        xvfb xdotool x11-apps x11-utils
        desktop-file-utils appstream groff-base libglib2.0-bin python3
        clang libclang-rt-dev
-       lintian)
+       lintian
+       chromium)
 
 wanted=("${program[@]}")
 case ${1-} in
 "") ;;
 --deb) wanted+=("${deb[@]}") ;;
---tests) wanted+=("${deb[@]}" "${tests[@]}") ;;
+--web) wanted+=("${web[@]}") ;;
+--tests) wanted+=("${deb[@]}" "${web[@]}" "${tests[@]}") ;;
 *)
-    echo "usage: install-deps.sh [--deb | --tests]" >&2
+    echo "usage: install-deps.sh [--deb | --web | --tests]" >&2
     exit 2
     ;;
 esac
@@ -35,10 +45,12 @@ missing=()
 for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+    as_root=()
+    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+    export DEBIAN_FRONTEND=noninteractive
+    "${as_root[@]}" apt-get update -q || echo "apt-get update failed; trying the package lists at hand" >&2
+    "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
 
-as_root=()
-[ "$(id -u)" -eq 0 ] || as_root=(sudo)
-export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get update -q || echo "apt-get update failed; trying the package lists at hand" >&2
-"${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+[ "${1-}" != --tests ] || npm ci --no-audit --no-fund --loglevel=error

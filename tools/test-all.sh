@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the program and runs every test: once as released, once under the address and undefined-behaviour
-# sanitizers; builds the Debian package and checks it; then builds the fuzz targets and runs each for a
+# Builds the program and runs every test: once as released, with the web face in a headless browser, once
+# under the address and undefined-behaviour sanitizers; builds the Debian package and checks it; then builds
+# the fuzz targets and runs each for a
 # minute (tools/fuzz.sh SECONDS for longer).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,6 +11,7 @@ jobs=$(nproc)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DPELK_BENCHMARKS=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+bash tests/web/run.sh build
 
 # A machine with no maintainer configured builds the test's package under a name of the test's own.
 if [ -z "${DEBEMAIL-}" ] && ! git config user.email >/dev/null; then

@@ -5,6 +5,7 @@
 #include "platform/UserFolders.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <getopt.h>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,16 @@ std::optional<platform::TimeOfDay> ParseTimeOfDay(std::string_view text) {
     if (!hours || !minutes || !seconds || !centiseconds)
         return std::nullopt;
     return platform::TimeOfDay{*hours, *minutes, *seconds, *centiseconds};
+}
+
+// A number of seconds for the wheel's search, decimals allowed.
+std::optional<double> ParseSeconds(std::string_view text) {
+    std::string digits(text);
+    char* end = nullptr;
+    double value = std::strtod(digits.c_str(), &end);
+    if (end != digits.c_str() + digits.size() || !(value >= 0.01 && value <= 3600))
+        return std::nullopt;
+    return value;
 }
 
 // One option of the command line. An option that `runs` something chooses what the program does; the others
@@ -79,6 +90,10 @@ const OptionRule OptionRules[] = {
          return Assign(options.ticket, std::optional(value));
      }},
     {"backtest", 0, nullptr, RunMode::Backtest, TakeNothing},
+    {"wheel", 0, "numbers", RunMode::Wheel,
+     [](CommandLine& options, std::string_view value) {
+         return Assign(options.wheelPool, std::optional(value));
+     }},
     {"script", 0, "a file", std::nullopt,
      [](CommandLine& options, std::string_view value) {
          return Assign(options.script, std::optional(value));
@@ -100,6 +115,14 @@ const OptionRule OptionRules[] = {
     {"simulate", 0, "a whole number from 0 to 4294967295", std::nullopt,
      [](CommandLine& options, std::string_view value) {
          return Assign(options.simulateSeed, ParseSeed(value));
+     }},
+    {"guarantee", 0, "TifM", std::nullopt,
+     [](CommandLine& options, std::string_view value) {
+         return Assign(options.guarantee, std::optional(value));
+     }},
+    {"seconds", 0, "a number of seconds from 0.01 to 3600", std::nullopt,
+     [](CommandLine& options, std::string_view value) {
+         return Assign(options.wheelSeconds, ParseSeconds(value));
      }},
 };
 
@@ -155,11 +178,12 @@ std::string MisusedOptionError(const OptionRule& rule) {
     return Spelled(rule) + (rule.value ? " needs a value" : " takes no value");
 }
 
-// "--check 3, 7, 12, 25, 31" reaches the program as five arguments: they are made one ticket again.
+// "--check 3, 7, 12, 25, 31" reaches the program as five arguments: they are made one ticket again, and so
+// are the numbers of a pool after --wheel.
 std::vector<std::string> TicketJoined(std::vector<std::string> words) {
     for (std::size_t i = 0; i < words.size(); ++i) {
-        const bool joined = words[i].starts_with("--check=");
-        if (words[i] != "--check" && !joined)
+        const bool joined = words[i].starts_with("--check=") || words[i].starts_with("--wheel=");
+        if (words[i] != "--check" && words[i] != "--wheel" && !joined)
             continue;
         const std::size_t ticket = joined ? i : i + 1;
         while (ticket + 1 < words.size() && words[ticket].ends_with(',') &&
@@ -252,6 +276,11 @@ std::string UsageText() {
            "                            against the odds, and exit\n"
            "  --backtest [--json]       test six ways of picking numbers on every draw, each\n"
            "                            from the draws before it, against chance, and exit\n"
+           "  --wheel N1,...,Nv --guarantee TifM [--json] [--seconds S]\n"
+           "                            tickets over a pool of 6 to 20 numbers such that\n"
+           "                            whenever M of them are drawn, a ticket holds T of those\n"
+           "                            (2 <= T <= M <= 5), as few as a search of S seconds\n"
+           "                            finds (default 5), checked, and what they promise\n"
            "  --data FILE               the history file to use (default\n"
            "                            $XDG_DATA_HOME/pelk-analyzer/draws.csv)\n"
            "  --scale N                 zoom the window by N (default: the largest that fits)\n"
@@ -279,6 +308,11 @@ std::string VersionText() {
            "License 1.1. There is NO WARRANTY, to the extent permitted by law.\n";
 }
 
-std::filesystem::path HistoryFileOf(const CommandLine& options) {
-    return options.dataFile ? *options.dataFile : DefaultHistoryFile(platform::user_data_folder());
+base::Result<std::filesystem::path> HistoryFileOf(const CommandLine& options) {
+    if (options.dataFile)
+        return *options.dataFile;
+    auto folder = platform::user_data_folder();
+    if (!folder)
+        return folder.error();
+    return DefaultHistoryFile(*folder);
 }

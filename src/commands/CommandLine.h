@@ -1,13 +1,15 @@
 #pragma once
 
+#include "base/Result.h"
 #include "platform/present/TimeOfDay.h"
+#include "wheels/Wheel.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 
-enum class RunMode { Desktop, Headless, Export, Import, Stats, Check, Backtest, Help, Version };
+enum class RunMode { Desktop, Headless, Export, Import, Stats, Check, Backtest, Wheel, Help, Version };
 
 struct CommandLine {
     RunMode mode = RunMode::Desktop;
@@ -19,6 +21,9 @@ struct CommandLine {
     int scale = 0;                                 // 0: the largest that fits the display
     std::optional<platform::TimeOfDay> timeOfDay;
     std::optional<std::uint32_t> simulateSeed; // --simulate: fair simulated draws in place of the history
+    std::string wheelPool;                     // --wheel, as given
+    std::string guarantee;                     // --guarantee, as given
+    double wheelSeconds = DefaultWheelSeconds; // --seconds
 };
 
 struct CommandLineResult {
@@ -28,8 +33,8 @@ struct CommandLineResult {
 
 CommandLineResult ParseCommandLine(int argc, const char* const* argv);
 
-// The history file of the run: --data, or the default one.
-std::filesystem::path HistoryFileOf(const CommandLine& options);
+// The history file of the run: --data, or the default one; none when no user data folder is known.
+base::Result<std::filesystem::path> HistoryFileOf(const CommandLine& options);
 
 // What --help and --version print.
 std::string UsageText();

@@ -2,61 +2,11 @@
 
 #include "commands/ReportHistory.h"
 #include "data/FileReplacement.h"
-#include "data/HistoryChange.h"
 #include "data/HistoryFile.h"
-#include "data/HistoryLock.h"
-#include "data/HistorySave.h"
+#include "data/HistoryImport.h"
 #include "program/ProgramMessage.h"
 
 #include <cstdio>
-
-namespace {
-
-// What an import replaces, before the lock is released: the draws of the history file, or of the built-in
-// history when there is no file, and how the message names them.
-struct ReplacedHistory {
-    std::vector<Draw> draws;
-    bool builtIn = false;
-    std::optional<std::string> fault; // the file in place is faulty
-};
-
-ReplacedHistory HistoryInPlace(const std::filesystem::path& file) {
-    ReplacedHistory replaced;
-    std::error_code error;
-    if (!std::filesystem::exists(file, error)) {
-        DrawHistory builtIn;
-        builtIn.LoadHistory();
-        replaced.draws = builtIn.DrawArchive();
-        replaced.builtIn = true;
-        return replaced;
-    }
-    HistoryReadResult read = ReadHistoryFile(file);
-    if (read)
-        replaced.draws = std::move(*read);
-    else
-        replaced.fault = read.error().text();
-    return replaced;
-}
-
-// "was 619: the draw of 1997-02-27 is not in the new file; the previous history is kept in FILE.bak".
-std::string ChangeText(const ReplacedHistory& before, std::span<const Draw> after,
-                       const SavedHistory& saved) {
-    std::string text;
-    if (before.fault) {
-        text = "in place of a faulty file (" + *before.fault + ")";
-    } else {
-        text = before.builtIn ? "was the built-in history of " + std::to_string(before.draws.size())
-               : before.draws.size() == after.size() ? "as many as before"
-                                                     : "was " + std::to_string(before.draws.size());
-        text += ": " + HistoryChangeText(before.draws, after);
-    }
-    if (saved.backup)
-        text += "; the previous " + std::string(before.fault ? "file" : "history") + " is kept in " +
-                saved.backup->string();
-    return text;
-}
-
-} // namespace
 
 int RunExport(const CommandLine& options) {
     DrawHistory history;
@@ -86,29 +36,18 @@ int RunExport(const CommandLine& options) {
 }
 
 int RunImport(const CommandLine& options) {
-    HistoryReadResult read = ReadHistoryFile(options.csvFile, HistoryFileKinds::AlsoPipesAndDevices);
-    if (!read) {
-        std::fprintf(stderr, "%s\n", read.error().text().c_str());
-        ProgramMessage("nothing was imported");
+    auto historyFile = HistoryFileOf(options);
+    if (!historyFile) {
+        ProgramMessage(historyFile.error().reason + "; nothing was imported");
         return 2;
     }
-    std::filesystem::path file = HistoryFileOf(options);
-    auto lock = HistoryLock::Take(file);
-    if (!lock) {
-        ProgramMessage(lock.error().reason + "; nothing was imported");
+    ImportResult result = ImportHistory(options.csvFile, *historyFile, ImportLocking::TakeLock);
+    if (result.fault)
+        std::fprintf(stderr, "%s\n", result.fault->c_str());
+    if (!result.imported) {
+        ProgramMessage(result.message);
         return 2;
     }
-    const ReplacedHistory before = HistoryInPlace(file);
-    if (!before.builtIn && !before.fault && before.draws == *read) {
-        std::printf("%s holds these %zu draws already: nothing was changed\n", file.c_str(), read->size());
-        return 0;
-    }
-    auto saved = ReplaceHistoryFile(file, *read);
-    if (!saved) {
-        ProgramMessage(saved.error().reason + "; nothing was imported");
-        return 2;
-    }
-    std::printf("imported %zu draws into %s, %s\n", read->size(), file.c_str(),
-                ChangeText(before, *read, *saved).c_str());
+    std::printf("%s\n", result.message.c_str());
     return 0;
 }

@@ -11,7 +11,12 @@
 #include <iostream>
 
 int RunDesktop(const CommandLine& options) {
-    DesktopAnalyzer run({HistoryFileOf(options), options.scale, options.timeOfDay, options.simulateSeed});
+    auto historyFile = HistoryFileOf(options);
+    if (!historyFile) {
+        ProgramMessage(historyFile.error().reason);
+        return 2;
+    }
+    DesktopAnalyzer run({*historyFile, options.scale, options.timeOfDay, options.simulateSeed});
     return run.Run();
 }
 
@@ -22,7 +27,12 @@ int RunHeadless(const CommandLine& options) {
         ProgramMessage("cannot read the script " + options.script.string() + ": " + std::strerror(errno));
         return 2;
     }
+    auto historyFile = HistoryFileOf(options);
+    if (!historyFile) {
+        ProgramMessage(historyFile.error().reason);
+        return 2;
+    }
     HeadlessAnalyzer run(*script, std::cout, std::cerr,
-                         {HistoryFileOf(options), options.timeOfDay, options.simulateSeed});
+                         {*historyFile, options.timeOfDay, options.simulateSeed});
     return run.Run();
 }

@@ -1,9 +1,16 @@
 #include "commands/ReportHistory.h"
 
+#include "program/ProgramMessage.h"
+
 #include <cstdio>
 
 std::optional<HistorySource> LoadReportHistory(DrawHistory& history, const CommandLine& options) {
-    HistorySource source = LoadStartHistory(history, HistoryFileOf(options), options.simulateSeed);
+    auto file = HistoryFileOf(options);
+    if (!file) {
+        ProgramMessage(file.error().reason);
+        return std::nullopt;
+    }
+    HistorySource source = LoadStartHistory(history, *file, options.simulateSeed);
     if (source.fault) {
         std::fprintf(stderr, "%s\n", source.fault->c_str());
         return std::nullopt;

@@ -7,6 +7,7 @@
 #include <bit>
 #include <cerrno>
 #include <csetjmp>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -220,6 +221,23 @@ bool run_decode(DecodeJob& job) {
     return true;
 }
 
+// Writes the data into a file made for it ("x": exclusively, as O_CREAT | O_EXCL). 0, or the system's
+// error: EEXIST when the name is taken.
+int write_new_file(const std::filesystem::path& file, const std::vector<std::uint8_t>& data) {
+    errno = 0;
+    std::FILE* out = std::fopen(file.c_str(), "wbx");
+    if (!out)
+        return errno ? errno : EIO;
+    int error = std::fwrite(data.data(), 1, data.size(), out) == data.size() ? 0 : (errno ? errno : EIO);
+    if (std::fclose(out) != 0 && error == 0)
+        error = errno ? errno : EIO;
+    if (error != 0) {
+        std::error_code ignored;
+        std::filesystem::remove(file, ignored); // no half picture is left behind
+    }
+    return error;
+}
+
 std::string write_file(const std::filesystem::path& file, const std::vector<std::uint8_t>& data) {
     errno = 0;
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -265,6 +283,23 @@ std::string write_png(const std::filesystem::path& file, const Bitmap& bitmap, c
     if (data.empty())
         return file.string() + ": nothing to write (empty area or encoder failure)";
     return write_file(file, data);
+}
+
+base::Result<std::filesystem::path> write_new_png(const std::filesystem::path& folder,
+                                                  const std::string& stem, const Bitmap& bitmap,
+                                                  const Rect& area) {
+    const std::vector<std::uint8_t> data = encode_png(bitmap, area);
+    if (data.empty())
+        return base::Failure{folder.string() + ": nothing to write (empty area or encoder failure)"};
+    for (int copy = 1;; ++copy) {
+        const std::filesystem::path file =
+            folder / (stem + (copy == 1 ? "" : "-" + std::to_string(copy)) + ".png");
+        const int error = write_new_file(file, data);
+        if (error == 0)
+            return file;
+        if (error != EEXIST || copy == 1000)
+            return base::Failure{file.string() + ": cannot write: " + std::strerror(error)};
+    }
 }
 
 std::string write_png(const std::filesystem::path& file, const Bitmap& bitmap) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Result.h"
 #include "platform/Bitmap.h"
 #include "platform/Rect.h"
 #include "platform/window/Icon.h"
@@ -25,6 +26,12 @@ std::vector<std::uint8_t> encode_png(const Bitmap& bitmap);
 [[nodiscard]] std::string write_png(const std::filesystem::path& file, const Bitmap& bitmap,
                                     const Rect& area);
 [[nodiscard]] std::string write_png(const std::filesystem::path& file, const Bitmap& bitmap);
+// The same, into a file of a new name in `folder`: STEM.png, else STEM-2.png, STEM-3.png and so on, the
+// first name that nothing in the folder has. The file is made exclusively, so that no file is written over
+// and no symbolic link planted at the name is followed. Where the picture went, or why it did not.
+base::Result<std::filesystem::path> write_new_png(const std::filesystem::path& folder,
+                                                  const std::string& stem, const Bitmap& bitmap,
+                                                  const Rect& area);
 // An icon as an RGBA PNG, its masked pixels fully transparent; without a mask, as its picture.
 [[nodiscard]] std::string write_png(const std::filesystem::path& file, const Icon& icon);
 

@@ -1,17 +1,25 @@
 #include "platform/UserFolders.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <pwd.h>
 #include <sstream>
 #include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace platform {
 
 namespace {
 
+// A folder an environment variable names; a relative one is none, as the XDG specification has it, so that
+// nothing is ever kept relative to the current folder.
 std::filesystem::path environment_folder(const char* name) {
     const char* value = std::getenv(name);
-    return value && *value ? std::filesystem::path(value) : std::filesystem::path();
+    if (!value || *value != '/')
+        return {};
+    return value;
 }
 
 std::string_view trimmed(std::string_view text) {
@@ -22,9 +30,20 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
-std::filesystem::path home_folder() {
-    std::filesystem::path home = environment_folder("HOME");
-    return home.empty() ? "." : home;
+// $HOME, else the home folder the password database gives this user.
+base::Result<std::filesystem::path> home_folder() {
+    if (std::filesystem::path home = environment_folder("HOME"); !home.empty())
+        return home;
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    const int error = getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &found);
+    if (found && found->pw_dir && found->pw_dir[0] == '/')
+        return std::filesystem::path(found->pw_dir);
+    return base::Failure{"no home folder: HOME is not set, and the password database has " +
+                         std::string(error ? std::string("no answer (") + std::strerror(error) + ")"
+                                           : "no home folder for user " + std::to_string(geteuid())) +
+                         "; set HOME or XDG_DATA_HOME, or give the history file with --data FILE"};
 }
 
 } // namespace
@@ -53,16 +72,22 @@ std::optional<std::filesystem::path> user_dirs_entry(std::string_view text, std:
     return found;
 }
 
-std::filesystem::path user_data_folder() {
+base::Result<std::filesystem::path> user_data_folder() {
     if (std::filesystem::path folder = environment_folder("XDG_DATA_HOME"); !folder.empty())
         return folder;
-    return home_folder() / ".local" / "share";
+    auto home = home_folder();
+    if (!home)
+        return home.error();
+    return *home / ".local" / "share";
 }
 
-std::filesystem::path user_pictures_folder() {
+base::Result<std::filesystem::path> user_pictures_folder() {
     if (std::filesystem::path folder = environment_folder("XDG_PICTURES_DIR"); !folder.empty())
         return folder;
-    const std::filesystem::path home = home_folder();
+    auto found = home_folder();
+    if (!found)
+        return base::Failure{"no pictures folder: " + found.error().reason};
+    const std::filesystem::path home = *found;
     std::filesystem::path config = environment_folder("XDG_CONFIG_HOME");
     if (config.empty())
         config = home / ".config";

@@ -31,30 +31,23 @@ std::string NameOfCaption(std::string_view caption) {
 
 SavedPicture SaveWindowPicture(const platform::WindowSystem& system, const platform::Window& window,
                                const std::filesystem::path& folder, std::string_view name, std::time_t now) {
-    SavedPicture saved;
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (error) {
-        saved.error = folder.string() + ": cannot make the folder: " + error.message();
-        return saved;
-    }
+    if (error)
+        return base::Failure{folder.string() + ": cannot make the folder: " + error.message()};
     const std::tm local = platform::local_time(now);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    const std::string stem = "pelk-" + std::string(name) + "-" + stamp;
-    saved.file = folder / (stem + ".png");
-    for (int copy = 2; std::filesystem::exists(saved.file, error); ++copy)
-        saved.file = folder / (stem + "-" + std::to_string(copy) + ".png");
-    saved.error = platform::write_client_picture(saved.file, system, window);
-    return saved;
+    return platform::write_new_client_picture(folder, "pelk-" + std::string(name) + "-" + stamp, system,
+                                              window);
 }
 
 std::string SavedPictureText(const SavedPicture& saved) {
-    if (!saved.error.empty())
-        return "The picture was not saved: " + saved.error;
+    if (!saved)
+        return "The picture was not saved: " + saved.error().reason;
     // Folder and name stand apart, so that the message box can break a long path between them.
-    return "The picture of the window is saved in " + saved.file.parent_path().string() + " as " +
-           saved.file.filename().string() + ".";
+    return "The picture of the window is saved in " + saved->parent_path().string() + " as " +
+           saved->filename().string() + ".";
 }
 
 void SaveFrontWindowPicture(TAnalyzerApp& app) {
@@ -67,7 +60,8 @@ void SaveFrontWindowPicture(TAnalyzerApp& app) {
         dialog == front ? NameOfCaption(dialog->title()) : WindowStateName(app.Selections().WindowState);
     if (const std::optional<std::uint32_t> seed = app.SimulateSeed())
         name += "-simulated-" + std::to_string(*seed);
-    const SavedPicture saved =
-        SaveWindowPicture(system, *front, platform::user_pictures_folder(), name, std::time(nullptr));
+    const auto folder = platform::user_pictures_folder();
+    const SavedPicture saved = folder ? SaveWindowPicture(system, *front, *folder, name, std::time(nullptr))
+                                      : SavedPicture(folder.error());
     platform::message_box(system, front, SavedPictureText(saved), "Save Picture");
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Result.h"
+
 #include <ctime>
 #include <filesystem>
 #include <string>
@@ -10,14 +12,13 @@ class Window;
 class WindowSystem;
 } // namespace platform
 
-struct SavedPicture {
-    std::filesystem::path file; // where the picture went
-    std::string error;          // why it did not, empty on success
-};
+// Where a picture went, or why it did not.
+using SavedPicture = base::Result<std::filesystem::path>;
 
 // Saves the picture of a window (its client area, as a script's `shot` takes it) in `folder`, made when
 // missing, as pelk-<name>-<YYYYMMDD-HHMMSS>.png at the local time `now`. A picture saved in the same second
-// gets -2, -3, ... after the time rather than replacing the one before.
+// gets -2, -3, ... after the time rather than replacing the one before; the file is made exclusively, so
+// that nothing planted at its name is written over or through.
 SavedPicture SaveWindowPicture(const platform::WindowSystem& system, const platform::Window& window,
                                const std::filesystem::path& folder, std::string_view name, std::time_t now);
 

@@ -106,8 +106,8 @@ TEST_F(PictureSaving, AFolderThatCannotBeMadeIsReportedAndNothingIsSaved) {
     EXPECT_EQ(test_support::read_file(m_home / "Pictures"), "a file where the folder would be");
 }
 
-// The saving itself, on a window of a headless window system: what the user is told, and a second
-// picture in the same second kept beside the first.
+// The saving itself, on a window of a headless window system: what the user is told, a second picture in
+// the same second kept beside the first, and nothing at the picture's name written over or through.
 TEST(SaveWindowPicture, SaysWhereOrWhyAndNeverReplacesAPicture) {
     platform::HeadlessPresenter presenter;
     platform::WindowSystem system(presenter);
@@ -117,24 +117,37 @@ TEST(SaveWindowPicture, SaysWhereOrWhyAndNeverReplacesAPicture) {
     const std::time_t now = 1798372800; // 2026-12-27, some hour of it in any time zone
 
     const SavedPicture first = SaveWindowPicture(system, window, folder / "made" / "here", "main", now);
-    ASSERT_EQ(first.error, "");
+    ASSERT_TRUE(first) << first.error().reason;
     const SavedPicture second = SaveWindowPicture(system, window, folder / "made" / "here", "main", now);
-    ASSERT_EQ(second.error, "");
-    EXPECT_EQ(second.file.parent_path(), first.file.parent_path());
-    EXPECT_EQ(second.file.stem().string(), first.file.stem().string() + "-2");
-    EXPECT_TRUE(std::regex_match(first.file.filename().string(),
+    ASSERT_TRUE(second) << second.error().reason;
+    EXPECT_EQ(second->parent_path(), first->parent_path());
+    EXPECT_EQ(second->stem().string(), first->stem().string() + "-2");
+    EXPECT_TRUE(std::regex_match(first->filename().string(),
                                  std::regex(R"(pelk-main-202612(26|27|28)-[0-9]{6}\.png)")))
-        << first.file;
+        << *first;
     EXPECT_EQ(SavedPictureText(first), "The picture of the window is saved in " +
                                            (folder / "made" / "here").string() + " as " +
-                                           first.file.filename().string() + ".");
+                                           first->filename().string() + ".");
 
     test_support::write_file(folder / "blocked", "a file where the folder would be");
     const SavedPicture refused = SaveWindowPicture(system, window, folder / "blocked", "main", now);
-    EXPECT_NE(refused.error.find("cannot make the folder"), std::string::npos) << refused.error;
+    ASSERT_FALSE(refused);
+    EXPECT_NE(refused.error().reason.find("cannot make the folder"), std::string::npos)
+        << refused.error().reason;
     EXPECT_TRUE(SavedPictureText(refused).starts_with("The picture was not saved: "))
         << SavedPictureText(refused);
     EXPECT_EQ(test_support::read_file(folder / "blocked"), "a file where the folder would be");
+
+    // The picture's name is known ahead (the window and the time): a symbolic link planted at it is never
+    // followed, nor a file there written over; the picture takes the next free name.
+    const fs::path planted = folder / "pictures" / first->filename();
+    fs::create_directories(planted.parent_path());
+    fs::create_symlink(folder / "victim", planted);
+    const SavedPicture beside = SaveWindowPicture(system, window, folder / "pictures", "main", now);
+    ASSERT_TRUE(beside) << beside.error().reason;
+    EXPECT_EQ(beside->stem().string(), planted.stem().string() + "-2");
+    EXPECT_FALSE(fs::exists(folder / "victim"));
+    EXPECT_TRUE(fs::is_symlink(planted));
 }
 
 TEST(UserFolders, TheUserDirsFileNamesThePicturesFolder) {

@@ -45,6 +45,17 @@ TEST(CommandLine, GoodCommandLines) {
     EXPECT_EQ(check.options.ticket, "31,25, 12 ,7,3");
     EXPECT_TRUE(check.options.json);
     EXPECT_EQ(Parse({"--backtest", "--simulate", "3"}).options.mode, RunMode::Backtest);
+
+    CommandLineResult wheel =
+        Parse({"--guarantee", "3if4", "--wheel", "9,1, 5,7,3,2", "--json", "--seconds=0.5"});
+    ASSERT_EQ(wheel.error, "");
+    EXPECT_EQ(wheel.options.mode, RunMode::Wheel);
+    EXPECT_EQ(wheel.options.wheelPool, "9,1, 5,7,3,2");
+    EXPECT_EQ(wheel.options.guarantee, "3if4");
+    EXPECT_TRUE(wheel.options.json);
+    EXPECT_EQ(wheel.options.wheelSeconds, 0.5);
+    EXPECT_EQ(Parse({"--wheel", "1,2,3,4,5,6", "--guarantee", "2if2"}).options.wheelSeconds, 5.0);
+    EXPECT_EQ(Parse({"--wheel", "1,", "2,", "3,4,5,", "6"}).options.wheelPool, "1,2,3,4,5,6");
 }
 
 // Unquoted, "--check 3, 7, 12, 25, 31" is five arguments; they are one ticket again, and what follows them
@@ -123,7 +134,7 @@ TEST(CommandLine, BadCommandLinesSayWhatIsWrong) {
         {{"--frob=1"}, "unknown option '--frob=1' (try --help)"},
         {{"draws.csv"}, "unexpected argument 'draws.csv' (try --help)"},
         {{"--stats", "--", "--json"}, "unexpected argument '--json' (try --help)"},
-        {{"--s"}, "option '--s' is ambiguous: --stats, --script, --scale, --simulate"},
+        {{"--s"}, "option '--s' is ambiguous: --stats, --script, --scale, --simulate, --seconds"},
         {{"--h"}, "option '--h' is ambiguous: --help, --headless"},
         {{"--export"}, "--export needs a value"},
         {{"--export="}, "--export needs a value"},
@@ -136,22 +147,29 @@ TEST(CommandLine, BadCommandLinesSayWhatIsWrong) {
         {{"--time-of-day", "12:00:00"}, "--time-of-day needs HH:MM:SS.CC, not '12:00:00'"},
         {{"--headless"}, "--headless needs --script FILE (or - for standard input)"},
         {{"--export", "a.csv", "--import", "b.csv"},
-         "choose one of --headless, --export, --import, --stats, --check and --backtest"},
+         "choose one of --headless, --export, --import, --stats, --check, --backtest and --wheel"},
         {{"--stats", "--export", "a.csv"},
-         "choose one of --headless, --export, --import, --stats, --check and --backtest"},
+         "choose one of --headless, --export, --import, --stats, --check, --backtest and --wheel"},
         {{"--stats", "--stats"},
-         "choose one of --headless, --export, --import, --stats, --check and --backtest"},
+         "choose one of --headless, --export, --import, --stats, --check, --backtest and --wheel"},
         {{"--backtest", "--check", "1,2,3,4,5"},
-         "choose one of --headless, --export, --import, --stats, --check and --backtest"},
+         "choose one of --headless, --export, --import, --stats, --check, --backtest and --wheel"},
         {{"--check"}, "--check needs a value"},
         {{"--headless", "--script", "-", "--stats"},
-         "choose one of --headless, --export, --import, --stats, --check and --backtest"},
+         "choose one of --headless, --export, --import, --stats, --check, --backtest and --wheel"},
         {{"--simulate", "4294967296"},
          "--simulate needs a whole number from 0 to 4294967295, not '4294967296'"},
         {{"--simulate", "-1"}, "--simulate needs a whole number from 0 to 4294967295, not '-1'"},
         {{"--simulate", "7x"}, "--simulate needs a whole number from 0 to 4294967295, not '7x'"},
         {{"--simulate", "7", "--import", "b.csv"},
          "--import cannot be used with --simulate: simulated draws are never saved"},
+        {{"--wheel"}, "--wheel needs a value"},
+        {{"--wheel", "1,2,3,4,5,6", "--guarantee"}, "--guarantee needs a value"},
+        {{"--wheel", "1,2,3,4,5,6", "--stats"},
+         "choose one of --headless, --export, --import, --stats, --check, --backtest and --wheel"},
+        {{"--seconds", "0"}, "--seconds needs a number of seconds from 0.01 to 3600, not '0'"},
+        {{"--seconds", "nan"}, "--seconds needs a number of seconds from 0.01 to 3600, not 'nan'"},
+        {{"--seconds", "5s"}, "--seconds needs a number of seconds from 0.01 to 3600, not '5s'"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Parse(c.args).error, c.error) << c.args.front();

@@ -102,12 +102,6 @@ Key key_of(const SDL_Keysym& keysym, char& character) {
     }
 }
 
-// The keys that repeat while held down: those that step through something.
-bool repeats(Key key) {
-    return key == Key::Left || key == Key::Right || key == Key::Up || key == Key::Down ||
-           key == Key::PageUp || key == Key::PageDown;
-}
-
 } // namespace
 
 DesktopOpened DesktopPresenter::open(const DesktopRequest& request) {
@@ -242,7 +236,7 @@ std::optional<InputEvent> DesktopPresenter::input_of(const SDL_Event& event) {
     case SDL_KEYUP: {
         char character = 0;
         const Key key = key_of(event.key.keysym, character);
-        if (key == Key::None || (event.key.repeat && !repeats(key)))
+        if (key == Key::None || (event.key.repeat && !key_repeats(key)))
             return std::nullopt;
         return event.type == SDL_KEYDOWN ? InputEvent::key_down(key, character)
                                          : InputEvent::key_up(key, character);

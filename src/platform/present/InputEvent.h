@@ -25,6 +25,13 @@ enum class Key {
     End,
 };
 
+// The keys that repeat while held down: those that step through something. A presenter passes on the
+// repeats of these keys alone.
+constexpr bool key_repeats(Key key) {
+    return key == Key::Left || key == Key::Right || key == Key::Up || key == Key::Down ||
+           key == Key::PageUp || key == Key::PageDown;
+}
+
 enum class InputEventType {
     MouseDown, // the left button, at a screen pixel
     MouseUp,

@@ -56,7 +56,7 @@ RaiseListener::RaiseListener(std::filesystem::path fifo, std::function<void()> o
         unlink(fifo.c_str());
         return;
     }
-    m_channel = std::make_unique<Channel>(std::move(fifo), std::move(on_request), fifo_fd, stop_fd);
+    m_channel.reset(new Channel{std::move(fifo), std::move(on_request), fifo_fd, stop_fd, {}});
     m_channel->thread = std::thread([channel = m_channel.get()] { channel->listen(); });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Result.h"
+
 #include <filesystem>
 #include <string>
 
@@ -12,5 +14,11 @@ class WindowSystem;
 // a script's `shot` takes and a user saves. Returns the reason it failed, empty on success.
 [[nodiscard]] std::string write_client_picture(const std::filesystem::path& file, const WindowSystem& system,
                                                const Window& window);
+
+// The same picture in a new file in `folder`, named after `stem` as write_new_png names it.
+base::Result<std::filesystem::path> write_new_client_picture(const std::filesystem::path& folder,
+                                                             const std::string& stem,
+                                                             const WindowSystem& system,
+                                                             const Window& window);
 
 } // namespace platform

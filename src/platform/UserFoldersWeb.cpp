@@ -1,0 +1,16 @@
+#include "platform/UserFolders.h"
+
+namespace platform {
+
+// The page's own file system has a fixed home. The web face keeps the data folder in the browser's storage
+// and hands every file written in the pictures folder to the browser as a download.
+
+base::Result<std::filesystem::path> user_data_folder() {
+    return std::filesystem::path("/home/web_user/.local/share");
+}
+
+base::Result<std::filesystem::path> user_pictures_folder() {
+    return std::filesystem::path("/home/web_user/Downloads");
+}
+
+} // namespace platform
