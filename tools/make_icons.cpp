@@ -25,9 +25,9 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s: %s\n", folder.c_str(), made.message().c_str());
             return 1;
         }
-        const std::string error = platform::write_png(folder / "pelk-analyzer.png", enlarged(icon, factor));
-        if (!error.empty()) {
-            std::fprintf(stderr, "%s\n", error.c_str());
+        if (auto written = platform::write_png(folder / "pelk-analyzer.png", enlarged(icon, factor));
+            !written) {
+            std::fprintf(stderr, "%s\n", written.error().reason.c_str());
             return 1;
         }
     }

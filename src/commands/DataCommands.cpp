@@ -41,13 +41,13 @@ int RunImport(const CommandLine& options) {
         ProgramMessage(historyFile.error().reason + "; nothing was imported");
         return 2;
     }
-    ImportResult result = ImportHistory(options.csvFile, *historyFile, ImportLocking::TakeLock);
-    if (result.fault)
-        std::fprintf(stderr, "%s\n", result.fault->c_str());
-    if (!result.imported) {
-        ProgramMessage(result.message);
+    auto imported = ImportHistory(options.csvFile, *historyFile, ImportLocking::TakeLock);
+    if (!imported) {
+        if (imported.error().fault)
+            std::fprintf(stderr, "%s\n", imported.error().fault->c_str());
+        ProgramMessage(imported.error().reason);
         return 2;
     }
-    std::printf("%s\n", result.message.c_str());
+    std::printf("%s\n", imported->c_str());
     return 0;
 }

@@ -56,29 +56,26 @@ std::string ChangeText(const ReplacedHistory& before, std::span<const Draw> afte
 
 } // namespace
 
-ImportResult ImportHistory(const std::filesystem::path& csvFile, const std::filesystem::path& historyFile,
-                           ImportLocking locking) {
+base::Result<std::string, ImportRefusal> ImportHistory(const std::filesystem::path& csvFile,
+                                                       const std::filesystem::path& historyFile,
+                                                       ImportLocking locking) {
     HistoryReadResult read = ReadHistoryFile(csvFile, HistoryFileKinds::AlsoPipesAndDevices);
     if (!read)
-        return {false, read.error().text(), "nothing was imported"};
+        return ImportRefusal{read.error().text(), "nothing was imported"};
     std::optional<HistoryLock> lock;
     if (locking == ImportLocking::TakeLock) {
         auto taken = HistoryLock::Take(historyFile);
         if (!taken)
-            return {false, {}, taken.error().reason + "; nothing was imported"};
+            return ImportRefusal{{}, taken.error().reason + "; nothing was imported"};
         lock.emplace(std::move(*taken));
     }
     const ReplacedHistory before = HistoryInPlace(historyFile);
     if (!before.builtIn && !before.fault && before.draws == *read)
-        return {true,
-                {},
-                historyFile.string() + " holds these " + std::to_string(read->size()) +
-                    " draws already: nothing was changed"};
+        return historyFile.string() + " holds these " + std::to_string(read->size()) +
+               " draws already: nothing was changed";
     auto saved = ReplaceHistoryFile(historyFile, *read);
     if (!saved)
-        return {false, {}, saved.error().reason + "; nothing was imported"};
-    return {true,
-            {},
-            "imported " + std::to_string(read->size()) + " draws into " + historyFile.string() + ", " +
-                ChangeText(before, *read, *saved)};
+        return ImportRefusal{{}, saved.error().reason + "; nothing was imported"};
+    return "imported " + std::to_string(read->size()) + " draws into " + historyFile.string() + ", " +
+           ChangeText(before, *read, *saved);
 }

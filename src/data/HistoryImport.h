@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Result.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -8,15 +10,16 @@
 // write, or its face holds the lock (or the page's) for the whole run.
 enum class ImportLocking { TakeLock, HeldForTheRun };
 
-struct ImportResult {
-    bool imported = false;
-    std::optional<std::string> fault; // the file's fault, "FILE:LINE: reason"
-    // What follows it: "imported N draws into FILE, " and what that changed, that the file holds them
-    // already, or that nothing was imported and why.
-    std::string message;
+// Why an import changed nothing: the imported file's fault, if that was it ("FILE:LINE: reason"), and what
+// follows it, that nothing was imported and why.
+struct ImportRefusal {
+    std::optional<std::string> fault;
+    std::string reason;
 };
 
 // --import: checks csvFile as the start of a run checks a history file and, when it holds no fault, makes it
-// the history file. A file with a fault changes nothing.
-ImportResult ImportHistory(const std::filesystem::path& csvFile, const std::filesystem::path& historyFile,
-                           ImportLocking locking);
+// the history file. A file with a fault changes nothing. What it did, as a line: "imported N draws into
+// FILE, " and what that changed, or that the file holds them already.
+base::Result<std::string, ImportRefusal> ImportHistory(const std::filesystem::path& csvFile,
+                                                       const std::filesystem::path& historyFile,
+                                                       ImportLocking locking);

@@ -238,20 +238,23 @@ int write_new_file(const std::filesystem::path& file, const std::vector<std::uin
     return error;
 }
 
-std::string write_file(const std::filesystem::path& file, const std::vector<std::uint8_t>& data) {
+base::Result<> write_file(const std::filesystem::path& file, const std::vector<std::uint8_t>& data) {
     errno = 0;
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     // The stream keeps no reason of its own; the failed system call leaves it in errno.
-    auto reason = [] { return std::string(errno ? std::strerror(errno) : "write failed"); };
+    auto failed = [&] {
+        return base::Failure{file.string() +
+                             ": cannot write: " + (errno ? std::strerror(errno) : "write failed")};
+    };
     if (!out.is_open())
-        return file.string() + ": cannot write: " + reason();
+        return failed();
     out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
     out.close();
     if (!out) {
-        std::string why = reason();
+        base::Failure why = failed();
         std::error_code ignored;
         std::filesystem::remove(file, ignored); // no half picture is left behind
-        return file.string() + ": cannot write: " + why;
+        return why;
     }
     return {};
 }
@@ -278,10 +281,10 @@ std::vector<std::uint8_t> encode_png(const Bitmap& bitmap) {
     return encode_png(bitmap, bitmap.bounds());
 }
 
-std::string write_png(const std::filesystem::path& file, const Bitmap& bitmap, const Rect& area) {
+base::Result<> write_png(const std::filesystem::path& file, const Bitmap& bitmap, const Rect& area) {
     const std::vector<std::uint8_t> data = encode_png(bitmap, area);
     if (data.empty())
-        return file.string() + ": nothing to write (empty area or encoder failure)";
+        return base::Failure{file.string() + ": nothing to write (empty area or encoder failure)"};
     return write_file(file, data);
 }
 
@@ -302,49 +305,43 @@ base::Result<std::filesystem::path> write_new_png(const std::filesystem::path& f
     }
 }
 
-std::string write_png(const std::filesystem::path& file, const Bitmap& bitmap) {
+base::Result<> write_png(const std::filesystem::path& file, const Bitmap& bitmap) {
     return write_png(file, bitmap, bitmap.bounds());
 }
 
-std::string write_png(const std::filesystem::path& file, const Icon& icon) {
+base::Result<> write_png(const std::filesystem::path& file, const Icon& icon) {
     if (icon.mask.empty())
         return write_png(file, icon.picture);
     const Rect whole = icon.picture.bounds();
     if (whole.is_empty() || icon.mask.size() != static_cast<std::size_t>(whole.width()) * whole.height())
-        return file.string() + ": the icon's mask does not cover its picture";
+        return base::Failure{file.string() + ": the icon's mask does not cover its picture"};
     std::vector<std::uint8_t> data;
     EncodeJob job{&icon.picture, whole, nullptr, {}, {}, &data, {}, &icon.mask};
     job.packed_row.reserve(static_cast<std::size_t>(whole.width()) * 4);
     if (!run_encode(job))
-        return file.string() + ": " + (job.error.text[0] ? job.error.text : "cannot encode");
+        return base::Failure{file.string() + ": " + (job.error.text[0] ? job.error.text : "cannot encode")};
     return write_file(file, data);
 }
 
-std::optional<Bitmap> decode_png(std::span<const std::uint8_t> data, std::string& error) {
+base::Result<Bitmap> decode_png(std::span<const std::uint8_t> data) {
     std::optional<Bitmap> bitmap;
     DecodeJob job{data, 0, &bitmap, {}};
-    if (data.size() < 8 || png_sig_cmp(data.data(), 0, 8) != 0) {
-        error = "not a PNG file";
-        return std::nullopt;
-    }
-    if (!run_decode(job)) {
-        error = job.error.text[0] ? job.error.text : "cannot decode";
-        return std::nullopt;
-    }
-    return bitmap;
+    if (data.size() < 8 || png_sig_cmp(data.data(), 0, 8) != 0)
+        return base::Failure{"not a PNG file"};
+    if (!run_decode(job) || !bitmap)
+        return base::Failure{job.error.text[0] ? job.error.text : "cannot decode"};
+    return std::move(*bitmap);
 }
 
-std::optional<Bitmap> read_png(const std::filesystem::path& file, std::string& error) {
+base::Result<Bitmap> read_png(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = file.string() + ": cannot open";
-        return std::nullopt;
-    }
+    if (!in)
+        return base::Failure{file.string() + ": cannot open"};
     const std::vector<std::uint8_t> data{std::istreambuf_iterator<char>(in),
                                          std::istreambuf_iterator<char>()};
-    std::optional<Bitmap> bitmap = decode_png(data, error);
+    base::Result<Bitmap> bitmap = decode_png(data);
     if (!bitmap)
-        error = file.string() + ": " + error;
+        return base::Failure{file.string() + ": " + bitmap.error().reason};
     return bitmap;
 }
 

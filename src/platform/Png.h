@@ -17,15 +17,13 @@ namespace platform {
 // PNG files of bitmaps. Written for speed (fast zlib level, no per-row filter search): pictures are made by
 // the headless face on every shot. A picture of at most 256 colours is written with a palette of them, at
 // the smallest bit depth that holds it, which is smaller and quicker to compress than RGB; any other is
-// 8-bit RGB. Either decodes to the same pixels. Errors come back as a one-line reason; an empty reason is
-// success.
+// 8-bit RGB. Either decodes to the same pixels. A failure's reason is one line.
 
 // The part of bitmap inside area (clipped to the bitmap) as a PNG file in memory.
 std::vector<std::uint8_t> encode_png(const Bitmap& bitmap, const Rect& area);
 std::vector<std::uint8_t> encode_png(const Bitmap& bitmap);
-[[nodiscard]] std::string write_png(const std::filesystem::path& file, const Bitmap& bitmap,
-                                    const Rect& area);
-[[nodiscard]] std::string write_png(const std::filesystem::path& file, const Bitmap& bitmap);
+base::Result<> write_png(const std::filesystem::path& file, const Bitmap& bitmap, const Rect& area);
+base::Result<> write_png(const std::filesystem::path& file, const Bitmap& bitmap);
 // The same, into a file of a new name in `folder`: STEM.png, else STEM-2.png, STEM-3.png and so on, the
 // first name that nothing in the folder has. The file is made exclusively, so that no file is written over
 // and no symbolic link planted at the name is followed. Where the picture went, or why it did not.
@@ -33,10 +31,10 @@ base::Result<std::filesystem::path> write_new_png(const std::filesystem::path& f
                                                   const std::string& stem, const Bitmap& bitmap,
                                                   const Rect& area);
 // An icon as an RGBA PNG, its masked pixels fully transparent; without a mask, as its picture.
-[[nodiscard]] std::string write_png(const std::filesystem::path& file, const Icon& icon);
+base::Result<> write_png(const std::filesystem::path& file, const Icon& icon);
 
 // Any PNG that libpng reads, converted to 8-bit RGB (alpha is dropped, palettes and grey expanded).
-std::optional<Bitmap> decode_png(std::span<const std::uint8_t> data, std::string& error);
-std::optional<Bitmap> read_png(const std::filesystem::path& file, std::string& error);
+base::Result<Bitmap> decode_png(std::span<const std::uint8_t> data);
+base::Result<Bitmap> read_png(const std::filesystem::path& file);
 
 } // namespace platform

@@ -45,6 +45,8 @@ int DesktopAnalyzer::Run() {
                                  ", but it could not be asked to show its window");
         return 0;
     }
+    if (!lock)
+        ProgramMessage(lock.error().reason + "; no draw is saved while it cannot be taken");
     platform::DesktopOpened opened =
         platform::open_desktop({MainWindowTitle(m_options.simulateSeed), "pelk-analyzer", m_options.scale});
     if (!opened.presenter)

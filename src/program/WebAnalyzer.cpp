@@ -40,30 +40,33 @@ void Export(TAnalyzerApp& app) {
 // in a message box as one sentence.
 void Import(TAnalyzerApp& app, const std::filesystem::path& file, const std::filesystem::path& historyFile,
             ImportLocking locking) {
-    const ImportResult result = ImportHistory(file, historyFile, locking);
+    const auto imported = ImportHistory(file, historyFile, locking);
     std::error_code error;
     std::filesystem::remove(file, error);
-    const std::string fault = result.fault ? *result.fault : "";
-    platform::web::show_status(result.fault ? fault + "\n" + result.message : result.message);
+    const std::optional<std::string> fault = imported ? std::nullopt : imported.error().fault;
+    const std::string message = imported ? *imported : imported.error().reason;
+    platform::web::show_status(fault ? *fault + "\n" + message : message);
     platform::message_box(app.System(), app.System().front_window(),
-                          result.fault ? fault + " - " + result.message + "." : result.message + ".",
-                          "Import");
+                          fault ? *fault + " - " + message + "." : message + ".", "Import");
     // The run starts again on the imported history, as the desktop's next start would.
-    if (result.imported)
+    if (imported)
         platform::web::reload_page();
 }
 
 } // namespace
 
 int WebAnalyzer::Run() {
+    const std::filesystem::path& historyFile = m_options.historyFile;
+    // The history loads from the browser's storage while the tab asks for the lock; a tab refused only
+    // read it.
+    platform::web::keep_folder(historyFile.parent_path());
     if (!platform::web::hold_browser_lock("pelk-analyzer")) {
         platform::web::end_page(
             "The analyzer is open in another tab of this browser. Use that tab, or close it "
             "and reload this page.");
         return 0;
     }
-    const std::filesystem::path& historyFile = m_options.historyFile;
-    if (auto reason = platform::web::keep_folder(historyFile.parent_path()))
+    if (auto reason = platform::web::folder_kept(historyFile.parent_path()))
         platform::web::show_status("This browser keeps nothing for the page (" + *reason +
                                    "): the draws you enter last only as long as the page.");
     std::error_code error;

@@ -21,8 +21,7 @@ BandRun RunAndShoot(const std::string& script) {
     const test_support::TempFolder folder("pelk-band");
     const std::string file = (folder / "shot.png").string();
     BandRun run{RunShellScript(script + "state\nshot " + file + "\n"), {}};
-    std::string error;
-    if (auto bitmap = platform::read_png(file, error))
+    if (auto bitmap = platform::read_png(file))
         run.shot = *bitmap;
     return run;
 }

@@ -83,10 +83,9 @@ class DesktopApp : public testing::Test {
         EXPECT_EQ(run.status, 0) << "the headless run failed:\n" << script;
         std::vector<Bitmap> screens;
         for (std::size_t step = 0; step <= steps.size(); ++step) {
-            std::string error;
-            std::optional<Bitmap> screen = platform::read_png(screen_file(step), error);
+            auto screen = platform::read_png(screen_file(step));
             if (!screen) {
-                ADD_FAILURE() << error;
+                ADD_FAILURE() << screen.error().reason;
                 return {};
             }
             screens.push_back(std::move(*screen));

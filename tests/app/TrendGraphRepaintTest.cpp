@@ -26,10 +26,10 @@ TEST(TrendGraphRepaint, ANewNumberLeavesNoPieceOfTheOldLine) {
         RunShellScript(toDraw127 + Button(id_View) + Menu(cm_Number35) + reopened + "shot " + opened + "\n");
     ASSERT_EQ(second.status, 0) << second.errors;
 
-    std::string error;
-    std::optional<platform::Bitmap> a = platform::read_png(repainted, error);
-    std::optional<platform::Bitmap> b = platform::read_png(opened, error);
-    ASSERT_TRUE(a && b) << error;
+    const auto a = platform::read_png(repainted);
+    ASSERT_TRUE(a) << a.error().reason;
+    const auto b = platform::read_png(opened);
+    ASSERT_TRUE(b) << b.error().reason;
     EXPECT_EQ(test_support::picture_difference(*a, *b), "");
 }
 

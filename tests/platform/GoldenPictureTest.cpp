@@ -19,9 +19,8 @@ class GoldenPicture : public testing::Test {
   protected:
     void SetUp() override {
         unsetenv("PELK_UPDATE_GOLDENS");
-        std::string error;
-        std::optional<Bitmap> decoded = platform::read_png(m_committed, error);
-        ASSERT_TRUE(decoded) << error;
+        auto decoded = platform::read_png(m_committed);
+        ASSERT_TRUE(decoded) << decoded.error().reason;
         m_picture = std::move(*decoded);
         // The committed goldens are RGB files; the same pixels written now take a palette.
         fs::copy_file(m_committed, m_golden, fs::copy_options::overwrite_existing);
@@ -30,7 +29,7 @@ class GoldenPicture : public testing::Test {
 
     fs::path made(const Bitmap& picture, const std::string& name) const {
         const fs::path file = m_folder / name;
-        EXPECT_EQ(platform::write_png(file, picture), "");
+        EXPECT_TRUE(platform::write_png(file, picture));
         return file;
     }
 

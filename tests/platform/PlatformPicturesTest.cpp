@@ -72,7 +72,7 @@ TEST(PlatformPictures, PressedButton) {
     system.post_input(platform::InputEvent::mouse(platform::InputEventType::MouseDown, center.x, center.y));
     system.process_pending();
     const fs::path made = test_support::made_pictures_folder() / "demo-button-pressed.png";
-    ASSERT_EQ(platform::write_png(made, system.screen(), platform::Rect::from_size(140, 400, 200, 80)), "");
+    ASSERT_TRUE(platform::write_png(made, system.screen(), platform::Rect::from_size(140, 400, 200, 80)));
     EXPECT_EQ(compare_with_golden(made, "demo-button-pressed"), "");
 }
 

@@ -24,10 +24,9 @@ Bitmap test_picture(int width, int height) {
 TEST(Png, RoundTripThroughAFileKeepsEveryPixel) {
     const Bitmap bitmap = test_picture(37, 23);
     const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "png_round_trip.png";
-    ASSERT_EQ(write_png(file, bitmap), "");
-    std::string error;
-    const std::optional<Bitmap> read = read_png(file, error);
-    ASSERT_TRUE(read) << error;
+    ASSERT_TRUE(write_png(file, bitmap));
+    const auto read = read_png(file);
+    ASSERT_TRUE(read) << read.error().reason;
     EXPECT_EQ(*read, bitmap);
     std::filesystem::remove(file);
 }
@@ -35,9 +34,8 @@ TEST(Png, RoundTripThroughAFileKeepsEveryPixel) {
 // A shot is a part of the framebuffer: the area is cut out, and clipped to the bitmap.
 TEST(Png, EncodesAnAreaOfTheBitmap) {
     const Bitmap bitmap = test_picture(20, 10);
-    std::string error;
-    const std::optional<Bitmap> part = decode_png(encode_png(bitmap, {3, 2, 30, 7}), error);
-    ASSERT_TRUE(part) << error;
+    const auto part = decode_png(encode_png(bitmap, {3, 2, 30, 7}));
+    ASSERT_TRUE(part) << part.error().reason;
     ASSERT_EQ(part->width(), 17);
     ASSERT_EQ(part->height(), 5);
     for (int y = 0; y < 5; ++y)
@@ -106,9 +104,8 @@ TEST(Png, PaletteUpTo256ColoursAndRgbBeyond) {
         EXPECT_EQ(header.colour_type, c.colour_type);
         EXPECT_EQ(header.bit_depth, c.bit_depth);
         EXPECT_EQ(header.palette_entries, c.colour_type == png_palette ? std::size_t(c.colours) : 0);
-        std::string error;
-        const std::optional<Bitmap> decoded = decode_png(png, error);
-        ASSERT_TRUE(decoded) << error;
+        const auto decoded = decode_png(png);
+        ASSERT_TRUE(decoded) << decoded.error().reason;
         EXPECT_EQ(test_support::picture_difference(*decoded, bitmap), "");
     }
 }
@@ -125,9 +122,8 @@ TEST(Png, RunsOfEveryLengthKeepEveryPixel) {
             for (int k = 0; k < (run - 1) % 12 + 1 && x >= 0; ++k)
                 bitmap.set_pixel(x--, y, colours[colour]);
     }
-    std::string error;
-    const std::optional<Bitmap> decoded = decode_png(encode_png(bitmap), error);
-    ASSERT_TRUE(decoded) << error;
+    const auto decoded = decode_png(encode_png(bitmap));
+    ASSERT_TRUE(decoded) << decoded.error().reason;
     EXPECT_EQ(test_support::picture_difference(*decoded, bitmap), "");
 }
 
@@ -138,9 +134,8 @@ TEST(Png, PaletteOfTheAreaOnly) {
     const std::vector<std::uint8_t> png = encode_png(bitmap, area);
     EXPECT_EQ(header_of(png).colour_type, png_palette);
     EXPECT_EQ(header_of(png).palette_entries, 37u);
-    std::string error;
-    const std::optional<Bitmap> decoded = decode_png(png, error);
-    ASSERT_TRUE(decoded) << error;
+    const auto decoded = decode_png(png);
+    ASSERT_TRUE(decoded) << decoded.error().reason;
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 37; ++x)
             ASSERT_EQ(decoded->pixel(x, y), bitmap.pixel(x, y + 2));
@@ -154,7 +149,7 @@ TEST(Png, IconWithAMaskIsWrittenWithTransparentPixels) {
         icon.mask[static_cast<std::size_t>(2 * 9 + x)] = 1; // the middle row
     icon.mask[0] = 1;
     const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "png_icon.png";
-    ASSERT_EQ(write_png(file, icon), "");
+    ASSERT_TRUE(write_png(file, icon));
 
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
@@ -177,26 +172,26 @@ TEST(Png, IconWithAMaskIsWrittenWithTransparentPixels) {
     }
     std::filesystem::remove(file);
 
-    EXPECT_NE(write_png(file, Icon{test_picture(3, 3), std::vector<std::uint8_t>(4, 0)}), "")
+    EXPECT_FALSE(write_png(file, Icon{test_picture(3, 3), std::vector<std::uint8_t>(4, 0)}))
         << "a mask that does not cover the picture";
 }
 
 TEST(Png, BrokenInputIsReportedNotRead) {
-    std::string error;
     const std::vector<std::uint8_t> not_png{'h', 'e', 'l', 'l', 'o', '.', '.', '.', '.'};
-    EXPECT_FALSE(decode_png(not_png, error));
-    EXPECT_EQ(error, "not a PNG file");
+    const auto notDecoded = decode_png(not_png);
+    ASSERT_FALSE(notDecoded);
+    EXPECT_EQ(notDecoded.error().reason, "not a PNG file");
 
     std::vector<std::uint8_t> cut = encode_png(test_picture(40, 40));
     cut.resize(cut.size() / 2);
-    error.clear();
-    EXPECT_FALSE(decode_png(cut, error));
-    EXPECT_FALSE(error.empty());
+    const auto cutDecoded = decode_png(cut);
+    ASSERT_FALSE(cutDecoded);
+    EXPECT_FALSE(cutDecoded.error().reason.empty());
 
-    error.clear();
-    EXPECT_FALSE(read_png("/nonexistent/picture.png", error));
-    EXPECT_EQ(error, "/nonexistent/picture.png: cannot open");
-    EXPECT_NE(write_png("/nonexistent/picture.png", test_picture(2, 2)), "");
+    const auto missing = read_png("/nonexistent/picture.png");
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.error().reason, "/nonexistent/picture.png: cannot open");
+    EXPECT_FALSE(write_png("/nonexistent/picture.png", test_picture(2, 2)));
 }
 
 } // namespace

@@ -40,14 +40,12 @@ std::string picture_difference(const platform::Bitmap& made, const platform::Bit
 }
 
 std::string compare_with_golden(const std::filesystem::path& made, const std::filesystem::path& golden) {
-    std::string error;
-    const std::optional<platform::Bitmap> made_picture = platform::read_png(made, error);
+    const auto made_picture = platform::read_png(made);
     if (!made_picture)
-        return "the test made no picture: " + error;
-    std::string golden_error;
-    const std::optional<platform::Bitmap> golden_picture = platform::read_png(golden, golden_error);
+        return "the test made no picture: " + made_picture.error().reason;
+    const auto golden_picture = platform::read_png(golden);
     const std::string difference = golden_picture ? picture_difference(*made_picture, *golden_picture)
-                                                  : "no golden picture: " + golden_error;
+                                                  : "no golden picture: " + golden_picture.error().reason;
     if (difference.empty())
         return {};
     if (updating()) {

@@ -22,11 +22,12 @@ namespace {
 namespace fs = std::filesystem;
 
 std::optional<platform::Bitmap> read(const fs::path& file) {
-    std::string error;
-    std::optional<platform::Bitmap> bitmap = platform::read_png(file, error);
-    if (!bitmap)
-        std::fprintf(stderr, "%s\n", error.c_str());
-    return bitmap;
+    auto bitmap = platform::read_png(file);
+    if (!bitmap) {
+        std::fprintf(stderr, "%s\n", bitmap.error().reason.c_str());
+        return std::nullopt;
+    }
+    return std::move(*bitmap);
 }
 
 int compare_files(const fs::path& a, const fs::path& b, int factor) {

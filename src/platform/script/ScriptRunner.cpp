@@ -150,6 +150,8 @@ std::string ScriptRunner::run_line(std::string_view line) {
         const PushButton* button = front->button(numbers[0]);
         if (!button)
             return "no button " + std::to_string(numbers[0]) + " in the front window";
+        if (button->is_grayed())
+            return "button " + std::to_string(numbers[0]) + " is grayed";
         const Point center = button->screen_center();
         if (!screen_rect.contains(center))
             return "button " + std::to_string(numbers[0]) + " is off the screen";
@@ -225,12 +227,12 @@ std::string ScriptRunner::key(std::string_view name) {
 
 std::string ScriptRunner::write_shot(std::string_view file, bool whole_screen) {
     const std::filesystem::path path = m_directory / std::filesystem::path(file);
-    if (whole_screen)
-        return write_png(path, m_system.screen());
     const Window* front = m_system.front_window();
-    if (!front)
+    if (!whole_screen && !front)
         return "no window takes input";
-    return write_client_picture(path, m_system, *front);
+    const base::Result<> written =
+        whole_screen ? write_png(path, m_system.screen()) : write_client_picture(path, m_system, *front);
+    return written ? std::string() : written.error().reason;
 }
 
 void ScriptRunner::click(int x, int y) {

@@ -15,8 +15,8 @@ Rect client_area_on_screen(const Window& window) {
 
 } // namespace
 
-std::string write_client_picture(const std::filesystem::path& file, const WindowSystem& system,
-                                 const Window& window) {
+base::Result<> write_client_picture(const std::filesystem::path& file, const WindowSystem& system,
+                                    const Window& window) {
     return write_png(file, system.screen(), client_area_on_screen(window));
 }
 

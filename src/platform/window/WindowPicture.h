@@ -11,9 +11,9 @@ class Window;
 class WindowSystem;
 
 // The client area of a window as the screen shows it, written as a PNG file: the picture of a window that
-// a script's `shot` takes and a user saves. Returns the reason it failed, empty on success.
-[[nodiscard]] std::string write_client_picture(const std::filesystem::path& file, const WindowSystem& system,
-                                               const Window& window);
+// a script's `shot` takes and a user saves.
+base::Result<> write_client_picture(const std::filesystem::path& file, const WindowSystem& system,
+                                    const Window& window);
 
 // The same picture in a new file in `folder`, named after `stem` as write_new_png names it.
 base::Result<std::filesystem::path> write_new_client_picture(const std::filesystem::path& folder,
