@@ -4,10 +4,14 @@
 
 #include "app/ShellScript.h"
 #include "shell/WindowStates.h"
+#include "support/FileText.h"
 #include "support/ScriptSteps.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -80,6 +84,26 @@ TEST(ChanceWindows, PicksAgainstChanceOpensAndExits) {
     EXPECT_EQ(run.states[1].dialog, "Picks Against Chance Help");
     EXPECT_EQ(run.states[2].selections.WindowState, ws_Main);
     EXPECT_TRUE(run.states[2].mainMenuEnabled);
+}
+
+// A history of 208 draws leaves the pickers no draw to test, and a ticket 208 draws to check.
+TEST(ChanceWindows, BothWindowsOnAHistoryOfNoDrawToTest) {
+    const test_support::TempFolder folder("pelk-chance-windows");
+    std::string history;
+    std::istringstream builtIn(
+        test_support::read_file(std::filesystem::path(PELK_SOURCE_DIR) / "src/data/builtin-draws.csv"));
+    std::string line;
+    for (int i = 0; i < 209 && std::getline(builtIn, line); ++i)
+        history += line + "\n";
+    test_support::write_file(folder / "draws.csv", history);
+    ScriptOutcome run = RunShellScript(Menu(cm_PicksAgainstChance) + "state\n" + Button(id_Exit) +
+                                           Menu(cm_CheckNumbers) + "state\n",
+                                       {}, folder / "draws.csv");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.states.size(), 2u);
+    EXPECT_TRUE(Has(run.states[0], R"("draw_count":208)")) << run.states[0].json;
+    EXPECT_EQ(run.states[0].selections.WindowState, ws_PicksAgainstChance);
+    EXPECT_EQ(run.states[1].selections.WindowState, ws_CheckNumbers);
 }
 
 TEST(ChanceWindows, TheChanceBandItemIsTheKeyCsSwitchAndShowsWhetherItIsOn) {
