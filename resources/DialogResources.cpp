@@ -1,5 +1,6 @@
 #include "resources/DialogResources.h"
 #include "Version.h"
+#include "resources/ChanceDialogs.h"
 #include "resources/ResourceName.h"
 
 #include <algorithm>
@@ -246,7 +247,12 @@ std::vector<DialogTemplate> MakeDialogs() {
 } // namespace
 
 std::span<const DialogTemplate> AllDialogs() {
-    static const std::vector<DialogTemplate> dialogs = MakeDialogs();
+    static const std::vector<DialogTemplate> dialogs = [] {
+        std::vector<DialogTemplate> all = MakeDialogs();
+        std::vector<DialogTemplate> chance = ChanceHelpDialogs();
+        all.insert(all.end() - 1, chance.begin(), chance.end()); // About stays last
+        return all;
+    }();
     return dialogs;
 }
 

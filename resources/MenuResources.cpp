@@ -70,6 +70,8 @@ std::vector<MenuTemplate> MakeMenus() {
         {"menum",
          {
              Popup("About", {Item("About Tarnovelshire 'Pelk' Lottery Analyzer", 12)}),
+             Popup("Chance", {Item("Check Numbers", 21), Item("Picks Against Chance", 22),
+                              Item("Chance Band", 23), Item("Chance Help", 24)}),
              Help({
                  Item("Frequency Analyzer Help", 109),
                  Item("Regression Analyzer Help", 110),
@@ -100,6 +102,8 @@ std::vector<MenuTemplate> MakeMenus() {
         {"menu_1", {Help({Item("Frequency Chart Help", 1132)})}},
         {"menu_2", {NumberToTest(), Help({Item("Trend Graph Help", 1162)})}},
         {"menu_3", {Help({Item("Enter New or Change Old Data Help", 1152)})}},
+        {"menu14", {Help({Item("Check Numbers Help", 119)})}},
+        {"menu15", {Help({Item("Picks Against Chance Help", 120)})}},
     };
 }
 

@@ -65,7 +65,7 @@ mkdir -p "$third/share/cmake"
 ln -sfn /usr/share/cmake/nlohmann_json "$third/share/cmake/nlohmann_json"
 
 # The build-time generators run under node, which takes no flag of emcmake's own choice.
-emcmake cmake -S . -B "$out/cmake" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+emcmake cmake -S . -B "$out/cmake" -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=OFF \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" \
     -DPNG_ARCHIVE="$PWD/$lib/libpng16.a" -DZLIB_ARCHIVE="$PWD/$lib/libz.a" \
     -DPNG_HEADER_FOLDER="$PWD/$third/include" -DBoost_INCLUDE_DIR="$PWD/$third/include" \

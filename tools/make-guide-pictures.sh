@@ -50,3 +50,7 @@ picture data-entry $'button 1006\nbutton 1020'
 # by side.
 picture frequency-chance-band $'button 1000\nkey C'
 picture frequency-simulated 'button 1000' --simulate 7
+# The main menu's Chance pop-up: 21 Check Numbers, with the random numbers of 12:00:00.00 and then one of
+# them replaced by typing, and 22 Picks Against Chance.
+picture check-numbers $'menu 21\nkey 1\nkey 4\nkey 7\nkey Return'
+picture picks-against-chance 'menu 22'

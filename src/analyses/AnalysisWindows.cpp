@@ -1,9 +1,11 @@
 #include "analyses/AnalysisWindows.h"
 
+#include "analyses/TCheckNumbersWindow.h"
 #include "analyses/TConjunctionWindow.h"
 #include "analyses/TFrequencyWindow.h"
 #include "analyses/TOverdueWindow.h"
 #include "analyses/TPatternsWindow.h"
+#include "analyses/TPicksWindow.h"
 #include "analyses/TRandomWindow.h"
 #include "analyses/TRegressionWindow.h"
 #include "analyses/TSkippingWindow.h"
@@ -18,4 +20,6 @@ void RegisterAnalysisWindows(TAnalyzerApp& app) {
     app.RegisterAnalysisWindow(id_Patterns, TAnalyzerApp::FactoryOf<TPatternsWindow>());
     app.RegisterAnalysisWindow(id_Skipping, TAnalyzerApp::FactoryOf<TSkippingWindow>());
     app.RegisterAnalysisWindow(id_Random, TAnalyzerApp::FactoryOf<TRandomWindow>());
+    app.RegisterMenuWindow(cm_CheckNumbers, TAnalyzerApp::FactoryOf<TCheckNumbersWindow>());
+    app.RegisterMenuWindow(cm_PicksAgainstChance, TAnalyzerApp::FactoryOf<TPicksWindow>());
 }

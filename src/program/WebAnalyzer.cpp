@@ -56,14 +56,17 @@ void Import(TAnalyzerApp& app, const std::filesystem::path& file, const std::fil
 } // namespace
 
 int WebAnalyzer::Run() {
+    const std::filesystem::path& historyFile = m_options.historyFile;
+    // The history loads from the browser's storage while the tab asks for the lock; a tab refused only
+    // read it.
+    platform::web::keep_folder(historyFile.parent_path());
     if (!platform::web::hold_browser_lock("pelk-analyzer")) {
         platform::web::end_page(
             "The analyzer is open in another tab of this browser. Use that tab, or close it "
             "and reload this page.");
         return 0;
     }
-    const std::filesystem::path& historyFile = m_options.historyFile;
-    if (auto reason = platform::web::keep_folder(historyFile.parent_path()))
+    if (auto reason = platform::web::folder_kept(historyFile.parent_path()))
         platform::web::show_status("This browser keeps nothing for the page (" + *reason +
                                    "): the draws you enter last only as long as the page.");
     std::error_code error;

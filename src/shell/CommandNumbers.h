@@ -5,6 +5,10 @@
 
 enum MenuCommand : int {
     cm_About = 12,
+    cm_CheckNumbers = 21,
+    cm_PicksAgainstChance = 22,
+    cm_ChanceBand = 23,
+    cm_ChanceHelp = 24,
     cm_Past208 = 101,
     cm_Past104 = 102,
     cm_Past52 = 103,
@@ -21,6 +25,8 @@ enum MenuCommand : int {
     cm_HelpArchives = 116,
     cm_HelpSkipping = 117,
     cm_HelpRandom = 118,
+    cm_HelpCheckNumbers = 119,
+    cm_HelpPicks = 120,
     cm_HelpChartDate = 1131,
     cm_HelpChartView = 1132,
     cm_HelpEntryDate = 1151,
@@ -72,5 +78,6 @@ enum ButtonId : int {
     id_AheadEight = 1024,
     id_FirstDraw = 1025,
     id_LastDraw = 1026,
+    id_ClearNumbers = 1027, // in the Check Numbers window
     id_SaveData = 1000, // in the data-entry window only
 };

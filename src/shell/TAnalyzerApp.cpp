@@ -5,6 +5,7 @@
 #include "platform/window/WindowSystem.h"
 #include "resources/DialogResources.h"
 #include "resources/PictureResources.h"
+#include "shell/CommandNumbers.h"
 #include "shell/ResourcePictures.h"
 #include "shell/TAnalyzerWindow.h"
 
@@ -41,6 +42,21 @@ void TAnalyzerApp::RegisterAnalysisWindow(int buttonId, WindowFactory factory) {
 
 void TAnalyzerApp::RegisterView(int dateWindowState, WindowFactory factory) {
     m_views[dateWindowState] = std::move(factory);
+}
+
+void TAnalyzerApp::RegisterMenuWindow(int command, WindowFactory factory) {
+    m_menuWindows[command] = std::move(factory);
+}
+
+const TAnalyzerApp::WindowFactory* TAnalyzerApp::MenuWindowFor(int command) const {
+    auto found = m_menuWindows.find(command);
+    return found == m_menuWindows.end() ? nullptr : &found->second;
+}
+
+void TAnalyzerApp::ToggleChanceBand() {
+    m_chanceBandShown = !m_chanceBandShown;
+    if (m_mainWindow)
+        m_mainWindow->menu()->set_checked(cm_ChanceBand, m_chanceBandShown);
 }
 
 const TAnalyzerApp::WindowFactory* TAnalyzerApp::AnalysisWindowFor(int buttonId) const {
@@ -126,6 +142,7 @@ std::string TAnalyzerApp::StateJson() const {
     json["random_set"] = m_randomSet;
     json["chance_band"] = m_chanceBandShown;
     json["simulated"] = m_source.simulated ? nlohmann::ordered_json(*m_source.simulated) : nullptr;
+    json["ticket"] = m_chosenTicket;
     // A caption is text of the program's own, but one that is not UTF-8 is still a line a script can read.
     return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }

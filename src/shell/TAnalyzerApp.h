@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 class Window;
@@ -50,11 +51,14 @@ class TAnalyzerApp {
                  LockHolding lockHolding, std::optional<std::uint32_t> simulateSeed = std::nullopt);
     ~TAnalyzerApp();
 
-    // The window each main-window button opens (by button id), and the view each date window opens (by the
-    // date window's WindowState). A button without a window opens nothing.
+    // The window each main-window button opens (by button id), the window each item of the main menu's
+    // Chance pop-up opens (by command number), and the view each date window opens (by the date window's
+    // WindowState). A button or item without a window opens nothing.
     void RegisterAnalysisWindow(int buttonId, WindowFactory factory);
+    void RegisterMenuWindow(int command, WindowFactory factory);
     void RegisterView(int dateWindowState, WindowFactory factory);
     const WindowFactory* AnalysisWindowFor(int buttonId) const;
+    const WindowFactory* MenuWindowFor(int command) const;
     const WindowFactory* ViewFor(int dateWindowState) const;
 
     // Creates and shows the main window, then runs the message loop until it is destroyed.
@@ -73,9 +77,13 @@ class TAnalyzerApp {
     const SharedSelections& Selections() const { return m_selections; }
     RandomNumbers& RandomSet() { return m_randomSet; }
     const RandomNumbers& RandomSet() const { return m_randomSet; }
-    // Whether the count charts show the chance band: off at start, switched for the rest of the run.
+    // Whether the count charts show the chance band: off at start, switched for the rest of the run. The
+    // main menu's Chance Band item is checked while it is on.
     bool ChanceBandShown() const { return m_chanceBandShown; }
-    void ToggleChanceBand() { m_chanceBandShown = !m_chanceBandShown; }
+    void ToggleChanceBand();
+    // The numbers chosen in the Check Numbers window, ascending; empty while it is not open.
+    std::vector<int>& ChosenTicket() { return m_chosenTicket; }
+    const std::vector<int>& ChosenTicket() const { return m_chosenTicket; }
     // The lock a write of the history file holds, taken now, or nothing when the run holds it already; or
     // why this run may not write the file. A file that was bad at start is never overwritten, and only the
     // holder of the file's lock writes it: the desktop face holds the lock for its whole run (it takes it
@@ -113,7 +121,9 @@ class TAnalyzerApp {
     SharedSelections m_selections;
     RandomNumbers m_randomSet{};
     bool m_chanceBandShown = false;
+    std::vector<int> m_chosenTicket;
     std::map<int, WindowFactory> m_analysisWindows;
+    std::map<int, WindowFactory> m_menuWindows;
     std::map<int, WindowFactory> m_views;
     TAnalyzerWindow* m_mainWindow = nullptr;
 };

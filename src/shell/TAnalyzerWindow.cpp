@@ -38,9 +38,10 @@ constexpr std::array<ButtonPlace, 11> MainWindowButtons = {{
 }};
 
 // The main-menu items that are grayed while an analysis window is open.
-constexpr std::array<int, 11> MainMenuItems = {
-    cm_About,        cm_HelpFrequency, cm_HelpRegression, cm_HelpConjunction, cm_HelpOverdue, cm_HelpChart,
-    cm_HelpPatterns, cm_HelpEntry,     cm_HelpArchives,   cm_HelpSkipping,    cm_HelpRandom};
+constexpr std::array<int, 15> MainMenuItems = {
+    cm_About,         cm_CheckNumbers,   cm_PicksAgainstChance, cm_ChanceBand,   cm_ChanceHelp,
+    cm_HelpFrequency, cm_HelpRegression, cm_HelpConjunction,    cm_HelpOverdue,  cm_HelpChart,
+    cm_HelpPatterns,  cm_HelpEntry,      cm_HelpArchives,       cm_HelpSkipping, cm_HelpRandom};
 
 constexpr std::array<int, 8> NavigationItems = {cm_Back100,    cm_Back200,    cm_Back500,    cm_Back1000,
                                                 cm_Forward100, cm_Forward200, cm_Forward500, cm_Forward1000};
@@ -73,10 +74,22 @@ int DateHelpItem(int dateWindowState) {
     }
 }
 
+// An analysis window over the idle main window; nothing while another is open, nor without a window.
+void OpenOverMainWindow(TAnalyzerWindow& main, const TAnalyzerApp::WindowFactory* factory) {
+    if (main.Selections().WindowState != ws_Main || !factory)
+        return;
+    main.GrayMainMenu();
+    main.App().MakeWindow((*factory)(main.App(), main));
+}
+
 } // namespace
 
 const TAnalyzerWindow::Entry TAnalyzerWindow::CommandTable[] = {
     {cm_About, cm_About, &TAnalyzerWindow::ShowAbout},
+    {cm_CheckNumbers, cm_PicksAgainstChance, &TAnalyzerWindow::OpenMenuWindow},
+    {cm_ChanceBand, cm_ChanceBand, &TAnalyzerWindow::SwitchChanceBand},
+    {cm_ChanceHelp, cm_ChanceHelp, &TAnalyzerWindow::ShowHelp},
+    {cm_HelpCheckNumbers, cm_HelpPicks, &TAnalyzerWindow::ShowHelp},
     {cm_Past208, cm_SinceFirst, &TAnalyzerWindow::SelectDrawsToTest},
     {cm_HelpFrequency, cm_HelpRandom, &TAnalyzerWindow::ShowHelp},
     {cm_HelpChartDate, cm_HelpChartView, &TAnalyzerWindow::ShowHelp},
@@ -251,13 +264,16 @@ void TAnalyzerWindow::InternalRedraw(int command) {
 }
 
 void TAnalyzerWindow::OpenAnalysisWindow(int id) {
-    if (Selections().WindowState != ws_Main)
-        return;
-    const TAnalyzerApp::WindowFactory* factory = m_app.AnalysisWindowFor(id);
-    if (!factory)
-        return;
-    GrayMainMenu();
-    m_app.MakeWindow((*factory)(m_app, *this));
+    OpenOverMainWindow(*this, m_app.AnalysisWindowFor(id));
+}
+
+// The items of the main menu's Chance pop-up open their windows as the main window's buttons do.
+void TAnalyzerWindow::OpenMenuWindow(int command) {
+    OpenOverMainWindow(*this, m_app.MenuWindowFor(command));
+}
+
+void TAnalyzerWindow::SwitchChanceBand(int) {
+    m_app.ToggleChanceBand();
 }
 
 void TAnalyzerWindow::ExitProgram(int) {

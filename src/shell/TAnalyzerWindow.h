@@ -105,6 +105,8 @@ class TAnalyzerWindow : public platform::Window {
     void InternalRedraw(int command);
     void SelectDrawWindow(int id);
     void OpenAnalysisWindow(int id);
+    void OpenMenuWindow(int command);
+    void SwitchChanceBand(int command);
     void ExitProgram(int id);
     void Exit(int id);
     void StepNumber(int id);

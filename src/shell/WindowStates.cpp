@@ -3,12 +3,13 @@
 #include <array>
 
 const char* WindowStateName(int windowState) {
-    static constexpr std::array<const char*, ws_DataEntry + 1> names = {
-        "main",       "frequency",       "regression",  "conjunction",  "overdue",
-        "chart-date", "patterns",        "entry-date",  "archive-date", "skipping",
-        "random",     "frequency-chart", "trend-graph", "data-entry",
+    static constexpr std::array<const char*, ws_PicksAgainstChance + 1> names = {
+        "main",         "frequency",  "regression",    "conjunction",
+        "overdue",      "chart-date", "patterns",      "entry-date",
+        "archive-date", "skipping",   "random",        "frequency-chart",
+        "trend-graph",  "data-entry", "check-numbers", "picks-against-chance",
     };
-    if (windowState < 0 || windowState > ws_DataEntry)
+    if (windowState < 0 || windowState > ws_PicksAgainstChance)
         return "window";
     return names[windowState];
 }

@@ -19,6 +19,8 @@ enum WindowStateValue : std::int16_t {
     ws_FrequencyChart = 11,
     ws_TrendGraph = 12,
     ws_DataEntry = 13,
+    ws_CheckNumbers = 14,
+    ws_PicksAgainstChance = 15,
 };
 
 // The windows that draw a count chart, and with it the chance band when it is shown.
@@ -43,7 +45,7 @@ constexpr bool ResetsDrawsToTest(int windowState) {
 
 // A view is open: its date window below ignores its own buttons.
 constexpr bool IsViewState(int windowState) {
-    return windowState >= ws_FrequencyChart;
+    return windowState >= ws_FrequencyChart && windowState <= ws_DataEntry;
 }
 
 // A short name of the window for the files made of it, e.g. "frequency-chart".

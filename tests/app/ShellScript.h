@@ -15,7 +15,8 @@ struct StateProbe {
     SharedSelections selections;
     std::string front;
     std::optional<std::string> dialog;
-    bool mainMenuEnabled = false; // About and the main window's help items
+    bool mainMenuEnabled = false;   // About, the Chance pop-up's items and the main window's help items
+    bool chanceBandChecked = false; // the Chance pop-up's Chance Band item
     // The help item of the date window in front or under its view; none when no date window is open.
     std::optional<bool> dateHelpEnabled;
     std::string json;

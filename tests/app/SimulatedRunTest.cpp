@@ -31,7 +31,7 @@ TEST(SimulatedRun, ShowsFairDrawsOnTheDatesOfTheHistoryFile) {
     EXPECT_EQ(app.History().DrawCount(), 619);
     EXPECT_NE(app.History().DrawArchive(), longer);
     EXPECT_EQ(app.Source().simulated, 7u);
-    EXPECT_NE(app.StateJson().find(",\"simulated\":7}"), std::string::npos) << app.StateJson();
+    EXPECT_NE(app.StateJson().find(",\"simulated\":7,"), std::string::npos) << app.StateJson();
 }
 
 TEST(SimulatedRun, SavingIsRefusedAndTheHistoryFileIsUntouched) {
@@ -65,7 +65,7 @@ TEST(SimulatedRun, ARealRunSaysItIsNotSimulated) {
                      LockHolding::WhileWriting);
     app.LoadHistory();
     EXPECT_EQ(app.Source().simulated, std::nullopt);
-    EXPECT_NE(app.StateJson().find(",\"simulated\":null}"), std::string::npos) << app.StateJson();
+    EXPECT_NE(app.StateJson().find(",\"simulated\":null,"), std::string::npos) << app.StateJson();
 }
 
 } // namespace

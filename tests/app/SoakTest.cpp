@@ -63,6 +63,8 @@ constexpr KnownWindow KnownWindows[] = {
     {"Archives - Trend Graph Select Date", ws_ArchiveDate, 1},
     {"Skipping Habit Table", ws_Skipping, 1},
     {"Random Numbers Generator", ws_Random, 1},
+    {"Check Numbers", ws_CheckNumbers, 1},
+    {"Picks Against Chance", ws_PicksAgainstChance, 1},
     {"Frequency Chart", ws_FrequencyChart, 2},
     {"Trend Graph", ws_TrendGraph, 2},
     {"Enter New Data", ws_DataEntry, 2},
@@ -94,7 +96,8 @@ bool IsTransition(int from, int to) {
     if (from == to)
         return true;
     if (from == ws_Main)
-        return to >= ws_Frequency && to <= ws_Random;
+        return (to >= ws_Frequency && to <= ws_Random) || to == ws_CheckNumbers ||
+               to == ws_PicksAgainstChance;
     if (IsViewState(to))
         return from == DateWindowOf(to);
     if (IsViewState(from))
@@ -337,7 +340,7 @@ class RandomWalk {
                 return Fail("two windows of level " + std::to_string(known->level) + " are open");
             open.insert(known->state);
         }
-        if (state < ws_Main || state > ws_DataEntry)
+        if (state < ws_Main || state > ws_PicksAgainstChance)
             return Fail("WindowState is " + std::to_string(state));
         if (open != OpenWindowsOf(state))
             return Fail("the open windows do not match WindowState " + std::to_string(state));
@@ -366,6 +369,12 @@ class RandomWalk {
                 return Fail("SelectedRecent " + std::to_string(s.SelectedRecent) + " with SelectedDraw " +
                             std::to_string(s.SelectedDraw));
         }
+        const std::vector<int>& ticket = m_app->ChosenTicket();
+        if ((state != ws_CheckNumbers && !ticket.empty()) || ticket.size() > 5 ||
+            !std::ranges::is_sorted(ticket) || std::ranges::adjacent_find(ticket) != ticket.end() ||
+            std::ranges::any_of(ticket, [](int n) { return n < 1 || n > 35; }))
+            return Fail("the chosen ticket is " + std::to_string(ticket.size()) +
+                        " numbers out of order or range");
         std::set<int> randomSet;
         for (int number : m_app->RandomSet())
             if (number >= LowestNumber && number <= HighestNumber)

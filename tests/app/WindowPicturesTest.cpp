@@ -83,6 +83,30 @@ std::vector<PictureCase> Pictures() {
         {"help-1162-trend-graph", archiveDate + Button(id_View) + Menu(cm_HelpTrendGraph), Take::Screen,
          Harness::StandIns},
 
+        // The Chance pop-up with the chance band on: its item checked.
+        {"chance-menu-band-on", Menu(cm_ChanceBand) + Key("F10") + Key("Right") + Key("Down"), Take::Screen,
+         Harness::StandIns},
+        {"help-24-chance", Menu(cm_ChanceHelp), Take::Screen, Harness::StandIns},
+        {"help-119-check-numbers", Menu(cm_CheckNumbers) + Menu(cm_HelpCheckNumbers), Take::Screen},
+        {"help-120-picks", Menu(cm_PicksAgainstChance) + Menu(cm_HelpPicks), Take::Screen},
+
+        // The random set of 12:00:00.00, 6 14 16 29 33, checked against every draw.
+        {"check-numbers-random-set",
+         Menu(cm_CheckNumbers),
+         Take::Shot,
+         Harness::ProgramWindows,
+         {WindowStateJson(ws_CheckNumbers), R"("ticket":[6,14,16,29,33])"}},
+        // 14 typed, then typed again: taken back and chosen again, the same figures.
+        {"check-numbers-random-set", Menu(cm_CheckNumbers) + Key("1") + Key("4") + Key("1") + Key("4")},
+        // Four numbers left: no figures until a fifth is chosen.
+        {"check-numbers-four-chosen",
+         Menu(cm_CheckNumbers) + Click(66, 266),
+         Take::Shot,
+         Harness::ProgramWindows,
+         {R"("ticket":[6,16,29,33])"}},
+        {"picks-against-chance", Menu(cm_PicksAgainstChance), Take::Shot, Harness::ProgramWindows,
+         {WindowStateJson(ws_PicksAgainstChance), R"("front":"Picks Against Chance")"}},
+
         {"frequency-208", Button(id_Frequency)},
         {"frequency-104", Button(id_Frequency) + Button(id_Draws104)},
         {"frequency-13", Button(id_Frequency) + Button(id_Draws13)},

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 using namespace platform;
 using namespace test_windows;
 using Log = std::vector<std::string>;
@@ -145,5 +147,51 @@ INSTANTIATE_TEST_SUITE_P(
                       {tab, {InputEvent::key_down(Key::Shift)}, tab, {InputEvent::key_up(Key::Shift)}, tab},
                       {0, 0, 2, 2, 0}}),
     [](const testing::TestParamInfo<FocusStepCase>& info) { return std::string(info.param.name); });
+
+// A grayed button takes no click, from the mouse or Space, Tab passes it by, and its caption is gray.
+TEST(GrayedButton, TakesNoClickAndNoFocus) {
+    Desk desk;
+    LoggingWindow& main = desk.show("main");
+    PushButton& first = main.add_button(10, "First", Rect::from_size(10, 10, 80, 30));
+    PushButton& grayed = main.add_button(20, "Grayed", Rect::from_size(100, 10, 80, 30));
+    PushButton& last = main.add_button(30, "Last", Rect::from_size(190, 10, 80, 30));
+    grayed.set_grayed(true);
+    desk.system.process_pending();
+
+    desk.click(grayed.screen_center());
+    EXPECT_EQ(desk.log, Log{});
+    EXPECT_EQ(desk.system.focus(), &main);
+    desk.press(Key::Tab);
+    desk.press(Key::Tab);
+    EXPECT_EQ(desk.system.focus(), &last);
+    desk.press(Key::Tab);
+    EXPECT_EQ(desk.system.focus(), &first);
+    for (const InputEvent& event : held(Key::Shift, Key::Tab))
+        desk.system.post_input(event);
+    desk.system.process_pending();
+    EXPECT_EQ(desk.system.focus(), &last);
+
+    // Grayed while it holds the focus, it keeps it but Space does not press it.
+    last.set_grayed(true);
+    desk.press(Key::Space);
+    EXPECT_EQ(desk.log, Log{});
+    last.set_grayed(false);
+    desk.press(Key::Space);
+    EXPECT_EQ(desk.log, Log{"main:button 30"});
+
+    // The caption of the grayed button, inside its bevel, is gray; that of a button that is not is black.
+    auto inks = [&](const PushButton& button) {
+        std::set<std::uint32_t> colors;
+        for (int y = 3; y < button.frame().height() - 3; ++y)
+            for (int x = 3; x < button.frame().width() - 3; ++x) {
+                const Color c = desk.pixel(main, button.frame().left + x, button.frame().top + y);
+                colors.insert(std::uint32_t{c.red} << 16 | std::uint32_t{c.green} << 8 | c.blue);
+            }
+        return colors;
+    };
+    const std::set<std::uint32_t> face_and_gray{0xC0C0C0, 0x808080};
+    EXPECT_EQ(inks(grayed), face_and_gray);
+    EXPECT_TRUE(inks(first).contains(0x000000));
+}
 
 } // namespace

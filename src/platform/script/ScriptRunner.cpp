@@ -150,6 +150,8 @@ std::string ScriptRunner::run_line(std::string_view line) {
         const PushButton* button = front->button(numbers[0]);
         if (!button)
             return "no button " + std::to_string(numbers[0]) + " in the front window";
+        if (button->is_grayed())
+            return "button " + std::to_string(numbers[0]) + " is grayed";
         const Point center = button->screen_center();
         if (!screen_rect.contains(center))
             return "button " + std::to_string(numbers[0]) + " is off the screen";

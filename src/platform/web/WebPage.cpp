@@ -11,9 +11,10 @@ namespace {
 
 EM_ASYNC_JS(int, page_hold_lock, (const char* name),
             { return await pelkPage.holdLock(UTF8ToString(name)) ? 1 : 0; });
+EM_JS(void, page_keep_folder, (const char* folder), { pelkPage.keepFolder(UTF8ToString(folder)); });
 // The reason the folder is not kept, in reason, empty when it is.
-EM_ASYNC_JS(void, page_keep_folder, (const char* folder, char* reason, int reason_size),
-            { stringToUTF8(await pelkPage.keepFolder(UTF8ToString(folder)), reason, reason_size); });
+EM_ASYNC_JS(void, page_folder_kept, (const char* folder, char* reason, int reason_size),
+            { stringToUTF8(await pelkPage.folderKept(UTF8ToString(folder)), reason, reason_size); });
 EM_JS(void, page_status, (const char* text), { pelkPage.status(UTF8ToString(text)); });
 EM_JS(void, page_end, (const char* text), { pelkPage.end(UTF8ToString(text)); });
 EM_JS(void, page_reload, (), { pelkPage.reload(); });
@@ -26,9 +27,13 @@ bool hold_browser_lock(std::string_view name) {
     return page_hold_lock(std::string(name).c_str()) != 0;
 }
 
-std::optional<std::string> keep_folder(const std::filesystem::path& folder) {
+void keep_folder(const std::filesystem::path& folder) {
+    page_keep_folder(folder.c_str());
+}
+
+std::optional<std::string> folder_kept(const std::filesystem::path& folder) {
     std::string reason(reason_size, '\0');
-    page_keep_folder(folder.c_str(), reason.data(), reason_size);
+    page_folder_kept(folder.c_str(), reason.data(), reason_size);
     reason.resize(reason.find('\0'));
     if (reason.empty())
         return std::nullopt;

@@ -12,10 +12,13 @@ namespace platform::web {
 // when another tab holds it.
 bool hold_browser_lock(std::string_view name);
 
-// Keeps the folder in the browser's storage (IndexedDB): the files it held at the last visit are there
-// now, and every flush of a file in it (fsync) stores the folder again before it returns. The reason when
-// the browser keeps nothing; the folder then lasts as long as the page.
-std::optional<std::string> keep_folder(const std::filesystem::path& folder);
+// Keeps the folder in the browser's storage (IndexedDB): the files it held at the last visit are loaded,
+// and from then on every flush of a file in it (fsync) stores the folder again before it returns. The
+// loading goes on while the program does other things, until folder_kept.
+void keep_folder(const std::filesystem::path& folder);
+// Waits until the folder kept is loaded: nothing when it is, the reason when the browser keeps nothing (the
+// folder then lasts as long as the page).
+std::optional<std::string> folder_kept(const std::filesystem::path& folder);
 
 // The page's status line under the picture, which screen readers read out too.
 void show_status(std::string_view text);

@@ -111,6 +111,8 @@ void WebPresenter::present(const Bitmap& screen) {
 
 InputEvent WebPresenter::wait_event_for(int milliseconds) {
     const std::int64_t due = steady_milliseconds() + milliseconds;
+    if (m_icon)
+        show_icon();
     for (;;) {
         deliver_downloads();
         std::array<int, 4> fields{};
@@ -152,7 +154,15 @@ std::int64_t WebPresenter::steady_milliseconds() const {
     return static_cast<std::int64_t>(emscripten_get_now());
 }
 
+// The page's icon waits for the first wait for input, so that the first frame does not wait for it: the PNG
+// encoder's first run costs the page more than the rest of its start.
 void WebPresenter::set_icon(const Icon& icon) {
+    m_icon = icon;
+}
+
+void WebPresenter::show_icon() {
+    const Icon icon = std::move(*m_icon);
+    m_icon.reset();
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "icon.png";
     if (!write_png(file, icon))
         return;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,10 +43,12 @@ class WebPresenter : public Presenter {
     void set_icon(const Icon& icon) override;
 
   private:
+    void show_icon();
     void deliver_downloads();
 
     std::filesystem::path m_downloads;
     CommandHandler m_commands;
+    std::optional<Icon> m_icon; // the page's icon, before the page shows it
     std::vector<std::uint8_t> m_shown; // RGBA, as the canvas takes it
 };
 

@@ -23,6 +23,7 @@ var pelkPage = (function () {
   let zoomLimit = 0;         // 0: the largest that fits
   let buttonHeld = false;
   let knownKeys = new Set();
+  const kept = new Map();    // folder -> the promise of its loading
   // When the page showed its frames and took its input (performance.now()), for tests and benchmarks.
   const figures = {frames: 0, firstFrame: 0, lastFrame: 0, lastInput: 0};
 
@@ -216,12 +217,14 @@ var pelkPage = (function () {
         setTimeout(() => { held = true; resolve(true); }, patience);
       });
     },
-    // Loads the folder's files from the browser's storage and keeps it there from now on.
+    // Starts to load the folder's files from the browser's storage, and keeps it there from now on.
     keepFolder: function (folder) {
       FS.mkdirTree(folder);
       FS.mount(IDBFS, {}, folder);
-      return new Promise((resolve) => FS.syncfs(true, (error) => resolve(error ? String(error) : '')));
+      kept.set(folder, new Promise((resolve) => FS.syncfs(true, (error) => resolve(error ? String(error) : ''))));
     },
+    // Once the folder is loaded: why the browser keeps nothing, or ''.
+    folderKept: function (folder) { return kept.get(folder); },
     status: function (text) { statusLine.textContent = text; },
     end: function (text) {
       canvas.hidden = true;

@@ -109,6 +109,8 @@ void Input::mouse_down(Point point) {
         break;
     case WindowFrame::Part::Client:
         if (PushButton* button = button_at(*window, point)) {
+            if (button->is_grayed())
+                break;
             m_pointer = Pointer::PressingButton;
             m_pointer_window = button;
             m_focus.set_focus(button);
@@ -221,8 +223,10 @@ void Input::key_down(Key key, char character) {
         return;
     case Key::Space:
         if (PushButton* focused = active->focused_button()) {
-            focused->set_pressed(true);
-            m_space_button = focused;
+            if (!focused->is_grayed()) {
+                focused->set_pressed(true);
+                m_space_button = focused;
+            }
             return;
         }
         break;
@@ -256,18 +260,22 @@ void Input::key_up(Key key) {
     }
 }
 
-// Tab steps forward through the buttons in creation order, Shift+Tab back, each wrapping around; from a
-// window without a focused button the first step goes to the first or the last button.
+// Tab steps forward through the buttons in creation order, Shift+Tab back, each wrapping around and passing
+// grayed buttons by; from a window without a focused button the first step goes to the first or the last
+// button that is not grayed.
 void Input::focus_next_button(Window& window, int step) {
     const std::vector<std::unique_ptr<PushButton>>& buttons = window.controls();
-    if (buttons.empty())
-        return;
     const int count = static_cast<int>(buttons.size());
     const auto current =
         std::ranges::find_if(buttons, [&](const auto& b) { return b.get() == m_focus.focus(); });
-    const int from =
-        current == buttons.end() ? (step > 0 ? -1 : count) : static_cast<int>(current - buttons.begin());
-    m_focus.set_focus(buttons[static_cast<std::size_t>((from + step + count) % count)].get());
+    int at = current == buttons.end() ? (step > 0 ? -1 : count) : static_cast<int>(current - buttons.begin());
+    for (int tried = 0; tried < count; ++tried) {
+        at = (at + step + count) % count;
+        if (!buttons[static_cast<std::size_t>(at)]->is_grayed()) {
+            m_focus.set_focus(buttons[static_cast<std::size_t>(at)].get());
+            return;
+        }
+    }
 }
 
 // From the focus up through the parents, as commands go.

@@ -31,6 +31,16 @@ bool Menu::set_enabled(int command, bool enabled) {
     return true;
 }
 
+bool Menu::set_checked(int command, bool checked) {
+    if (path_to(command).empty())
+        return false;
+    if (checked)
+        m_checked.insert(command);
+    else
+        m_checked.erase(command);
+    return true;
+}
+
 std::vector<int> Menu::path_to(int command) const {
     std::vector<int> path;
     if (command == 0 || !find_path(m_template.popups, command, path))

@@ -7,8 +7,8 @@
 
 namespace platform {
 
-// A window's menu: the pop-ups of its template and which commands are grayed. Items are grayed and
-// enabled by command number, all items of one number together.
+// A window's menu: the pop-ups of its template, which commands are grayed and which are checked. Items are
+// grayed, enabled, checked and unchecked by command number, all items of one number together.
 class Menu {
   public:
     explicit Menu(MenuTemplate menu);
@@ -19,6 +19,10 @@ class Menu {
     bool set_enabled(int command, bool enabled);
     bool is_enabled(int command) const { return !m_grayed.contains(command); }
 
+    // A checked item shows a check mark before its text. False when no item delivers that command.
+    bool set_checked(int command, bool checked);
+    bool is_checked(int command) const { return m_checked.contains(command); }
+
     // The indices of the way to the first item of that command: the bar's pop-up, nested pop-ups, the
     // item. Empty when there is none.
     std::vector<int> path_to(int command) const;
@@ -26,6 +30,7 @@ class Menu {
   private:
     MenuTemplate m_template;
     std::set<int> m_grayed;
+    std::set<int> m_checked;
 };
 
 } // namespace platform

@@ -14,6 +14,11 @@ constexpr int text_left = 16;    // room for a check mark
 constexpr int right_margin = 24; // room for the arrow of a nested pop-up
 constexpr int tab_gap = 16;
 
+// The check mark of a checked item, in the room before its text.
+constexpr const char* check_mark[] = {
+    "......#", ".....##", "#...##.", "##.##..", ".###...", "..#....",
+};
+
 std::string_view before_tab(std::string_view text) {
     return text.substr(0, text.find('\t'));
 }
@@ -38,16 +43,21 @@ Rect popup_frame(const std::vector<MenuItemTemplate>& items, Point top_left) {
 
 } // namespace
 
-MenuPopup::MenuPopup(WindowSystem& system, const std::vector<MenuItemTemplate>& items, const Menu* grayed,
+MenuPopup::MenuPopup(WindowSystem& system, const std::vector<MenuItemTemplate>& items, const Menu* marks,
                      Point top_left)
-    : Window(system, nullptr, {}), m_items(items), m_grayed(grayed) {
+    : Window(system, nullptr, {}), m_items(items), m_marks(marks) {
     set_style(WindowStyle::None);
     set_frame(popup_frame(items, top_left));
 }
 
 bool MenuPopup::row_enabled(int row) const {
     const MenuItemTemplate& entry = m_items[row];
-    return entry.is_popup() || !m_grayed || m_grayed->is_enabled(entry.command);
+    return entry.is_popup() || !m_marks || m_marks->is_enabled(entry.command);
+}
+
+bool MenuPopup::row_checked(int row) const {
+    const MenuItemTemplate& entry = m_items[row];
+    return !entry.is_popup() && m_marks && m_marks->is_checked(entry.command);
 }
 
 Rect MenuPopup::local_row(int row) const {
@@ -106,6 +116,12 @@ void MenuPopup::on_paint(Canvas& canvas) {
         canvas.text_out(rect.left + text_left, rect.top + 1, before_tab(text));
         const std::string_view shortcut = after_tab(text);
         canvas.text_out(rect.right - right_margin - font.text_width(shortcut), rect.top + 1, shortcut);
+        if (row_checked(row)) {
+            for (int y = 0; y < static_cast<int>(std::size(check_mark)); ++y)
+                for (int x = 0; check_mark[y][x]; ++x)
+                    if (check_mark[y][x] == '#')
+                        canvas.fill_rect(Rect::from_size(rect.left + 4 + x, rect.top + 5 + y, 1, 1), ink);
+        }
         if (m_items[row].is_popup()) {
             // An arrow pointing right: columns of 7, 5, 3 and 1 pixels.
             const int x = rect.right - 12, middle = rect.top + rect.height() / 2;

@@ -13,13 +13,14 @@ class MenuPopup : public Window {
   public:
     static constexpr int row_height = 18;
 
-    // grayed tells which commands are grayed; null when none is.
-    MenuPopup(WindowSystem& system, const std::vector<MenuItemTemplate>& items, const Menu* grayed,
+    // marks tells which commands are grayed and which checked; null when none is.
+    MenuPopup(WindowSystem& system, const std::vector<MenuItemTemplate>& items, const Menu* marks,
               Point top_left);
 
     int row_count() const { return static_cast<int>(m_items.size()); }
     const MenuItemTemplate& item(int row) const { return m_items[row]; }
     bool row_enabled(int row) const;
+    bool row_checked(int row) const;
     // The row under a screen point, -1 for none.
     int row_at(Point point) const;
     // A row in screen pixels.
@@ -38,7 +39,7 @@ class MenuPopup : public Window {
     Rect local_row(int row) const;
 
     const std::vector<MenuItemTemplate>& m_items;
-    const Menu* m_grayed;
+    const Menu* m_marks;
     int m_selected = -1;
 };
 

@@ -21,6 +21,14 @@ void PushButton::set_pressed(bool pressed) {
     invalidate(Erase::No);
 }
 
+void PushButton::set_grayed(bool grayed) {
+    if (grayed == m_grayed)
+        return;
+    m_grayed = grayed;
+    m_pressed = false;
+    invalidate(Erase::No);
+}
+
 Color PushButton::background() const {
     return system_colors::button_face;
 }
@@ -61,11 +69,11 @@ void PushButton::on_paint(Canvas& canvas) {
     const int text_width = font.text_width(title());
     const int x = (w - text_width) / 2 + shift;
     const int y = (h - font.line_height()) / 2 + shift;
-    canvas.set_text_color(button_text);
+    canvas.set_text_color(m_grayed ? gray_text : button_text);
     canvas.set_background_color(button_face);
     canvas.text_out(x, y, title());
 
-    if (system().focus() == this) {
+    if (system().focus() == this && !m_grayed) {
         // A dotted focus rectangle: every other pixel.
         const Rect focus{std::max(3, x - 2), std::max(3, y), std::min(w - 3, x + text_width + 2),
                          std::min(h - 3, y + font.line_height())};

@@ -14,6 +14,10 @@ class PushButton : public Window {
     // Pressed, the button shows itself pushed in: while the mouse button or Space holds it.
     bool is_pressed() const { return m_pressed; }
     void set_pressed(bool pressed);
+    // Grayed, the button shows its caption in gray and takes no click, from the mouse, Space or a script,
+    // and Tab passes it by.
+    bool is_grayed() const { return m_grayed; }
+    void set_grayed(bool grayed);
     // Where a click at the centre of the button lands on the screen.
     Point screen_center() const;
 
@@ -25,6 +29,7 @@ class PushButton : public Window {
   private:
     int m_id;
     bool m_pressed = false;
+    bool m_grayed = false;
 };
 
 } // namespace platform
