@@ -32,8 +32,9 @@ ln -sfn /usr/include/boost "$third/include/boost"
 ln -sfn /usr/include/nlohmann "$third/include/nlohmann"
 ln -sfn /usr/share/cmake/nlohmann_json "$third/share/cmake/nlohmann_json"
 
-# Wine runs the generators in a prefix of the build's own.
+# Wine runs the generators in a prefix of the build's own, made quietly before the build needs it.
 export WINEPREFIX=$PWD/$out/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+[ -d "$WINEPREFIX" ] || wineboot -i </dev/null >/dev/null 2>&1
 cmake -S . -B "$out/cmake" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/MinGW-w64.cmake" -DPELK_THIRD_PARTY="$third" \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DPELK_BENCHMARKS=OFF >/dev/null
 cmake --build "$out/cmake" -j "$jobs" --target pelk-analyzer
