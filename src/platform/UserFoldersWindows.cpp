@@ -4,32 +4,36 @@
 
 #include <cstdlib>
 #include <shlobj.h>
+#include <string>
 
 namespace platform {
 
 namespace {
 
-std::filesystem::path known_folder(REFKNOWNFOLDERID id) {
+base::Result<std::filesystem::path> known_folder(REFKNOWNFOLDERID id, const char* name) {
     PWSTR folder = nullptr;
-    std::filesystem::path found;
-    if (SHGetKnownFolderPath(id, 0, nullptr, &folder) == S_OK)
-        found = folder;
+    const HRESULT found = SHGetKnownFolderPath(id, 0, nullptr, &folder);
+    std::filesystem::path path;
+    if (found == S_OK)
+        path = folder;
     CoTaskMemFree(folder);
-    return found.empty() ? std::filesystem::path(".") : found;
+    if (path.empty())
+        return base::Failure{std::string("Windows names no ") + name + " folder"};
+    return path;
 }
 
 } // namespace
 
 // %APPDATA% names the roaming application data folder; the known folder stands in where it is unset.
-std::filesystem::path user_data_folder() {
+base::Result<std::filesystem::path> user_data_folder() {
     const wchar_t* appdata = _wgetenv(L"APPDATA");
-    if (appdata && *appdata)
-        return appdata;
-    return known_folder(FOLDERID_RoamingAppData);
+    if (appdata && *appdata && std::filesystem::path(appdata).is_absolute())
+        return std::filesystem::path(appdata);
+    return known_folder(FOLDERID_RoamingAppData, "application data");
 }
 
-std::filesystem::path user_pictures_folder() {
-    return known_folder(FOLDERID_Pictures);
+base::Result<std::filesystem::path> user_pictures_folder() {
+    return known_folder(FOLDERID_Pictures, "Pictures");
 }
 
 } // namespace platform

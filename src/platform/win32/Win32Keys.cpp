@@ -11,6 +11,11 @@ Key key_of(unsigned virtual_key, char& character) {
         character = static_cast<char>(virtual_key);
         return Key::Character;
     }
+    // The keypad's digits come while Num Lock is on; without it, its keys come as those printed under them.
+    if (virtual_key >= VK_NUMPAD0 && virtual_key <= VK_NUMPAD9) {
+        character = static_cast<char>('0' + (virtual_key - VK_NUMPAD0));
+        return Key::Character;
+    }
     switch (virtual_key) {
     case VK_TAB:
         return Key::Tab;
@@ -20,6 +25,8 @@ Key key_of(unsigned virtual_key, char& character) {
         return Key::Return;
     case VK_ESCAPE:
         return Key::Escape;
+    case VK_F1:
+        return Key::F1;
     case VK_F4:
         return Key::F4;
     case VK_F10:
@@ -38,6 +45,14 @@ Key key_of(unsigned virtual_key, char& character) {
         return Key::Up;
     case VK_DOWN:
         return Key::Down;
+    case VK_PRIOR:
+        return Key::PageUp;
+    case VK_NEXT:
+        return Key::PageDown;
+    case VK_HOME:
+        return Key::Home;
+    case VK_END:
+        return Key::End;
     default:
         return Key::None;
     }

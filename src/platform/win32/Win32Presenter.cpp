@@ -113,8 +113,7 @@ bool Win32Presenter::handle(unsigned message, std::uintptr_t w, std::intptr_t l)
         const Key key = key_of(static_cast<unsigned>(w), character);
         const bool down = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
         const bool repeat = down && (l & (1 << 30)) != 0;
-        const bool arrow = key == Key::Left || key == Key::Right || key == Key::Up || key == Key::Down;
-        if (key != Key::None && (!repeat || arrow))
+        if (key != Key::None && (!repeat || key_repeats(key)))
             m_events.push_back(down ? InputEvent::key_down(key, character)
                                     : InputEvent::key_up(key, character));
         return key != Key::None;
@@ -164,16 +163,43 @@ void Win32Presenter::present(const Bitmap& screen) {
     UpdateWindow(m_window);
 }
 
-InputEvent Win32Presenter::wait_event() {
-    while (m_events.empty()) {
-        MSG message;
-        if (GetMessageW(&message, nullptr, 0, 0) <= 0)
-            return InputEvent::close_request();
+// Handles the messages that have come, until one brings an input event; true when one did.
+bool Win32Presenter::handle_messages() {
+    MSG message;
+    while (m_events.empty() && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT)
+            m_events.push_back(InputEvent::close_request());
         DispatchMessageW(&message);
     }
+    return !m_events.empty();
+}
+
+InputEvent Win32Presenter::next_event() {
     const InputEvent event = m_events.front();
     m_events.pop_front();
     return event;
+}
+
+// MWMO_INPUTAVAILABLE: also for messages that came before the wait, which handle_messages may have left.
+InputEvent Win32Presenter::wait_event() {
+    while (!handle_messages())
+        MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    return next_event();
+}
+
+InputEvent Win32Presenter::wait_event_for(int milliseconds) {
+    const std::int64_t due = steady_milliseconds() + milliseconds;
+    while (!handle_messages()) {
+        const std::int64_t left = due - steady_milliseconds();
+        if (left <= 0)
+            return InputEvent::timeout();
+        MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(left), QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    }
+    return next_event();
+}
+
+std::int64_t Win32Presenter::steady_milliseconds() const {
+    return static_cast<std::int64_t>(GetTickCount64());
 }
 
 void Win32Presenter::minimize() {

@@ -24,6 +24,8 @@ class Win32Presenter : public Presenter {
 
     void present(const Bitmap& screen) override;
     InputEvent wait_event() override;
+    InputEvent wait_event_for(int milliseconds) override;
+    std::int64_t steady_milliseconds() const override;
     void minimize() override;
     void raise() override;
     void set_icon(const Icon& icon) override;
@@ -33,6 +35,8 @@ class Win32Presenter : public Presenter {
     static std::intptr_t __stdcall procedure(HWND__* window, unsigned message, std::uintptr_t w,
                                              std::intptr_t l);
     bool handle(unsigned message, std::uintptr_t w, std::intptr_t l);
+    bool handle_messages();
+    InputEvent next_event();
     void paint();
 
     HWND__* m_window = nullptr;
