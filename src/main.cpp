@@ -7,12 +7,19 @@
 #include "commands/FaceCommands.h"
 #include "commands/StatsCommand.h"
 #include "commands/WheelCommand.h"
+#include "platform/ProgramStart.h"
 #include "program/ProgramMessage.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 int main(int argc, char** argv) {
-    CommandLineResult parsed = ParseCommandLine(argc, argv);
+    const std::vector<std::string> arguments = platform::start_program(argc, argv);
+    std::vector<const char*> texts;
+    for (const std::string& argument : arguments)
+        texts.push_back(argument.c_str());
+    CommandLineResult parsed = ParseCommandLine(static_cast<int>(texts.size()), texts.data());
     if (!parsed.error.empty()) {
         ProgramMessage(parsed.error);
         return 2;

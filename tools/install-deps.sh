@@ -3,8 +3,10 @@
 #   install-deps.sh           what the build of the program alone needs (the README's run command)
 #   install-deps.sh --deb     also what tools/build-deb.sh needs to make the Debian package
 #   install-deps.sh --web     also what tools/build-web.sh needs to build the web face
-#   install-deps.sh --tests   also what every test needs, the packages' and the web face's tests included (the
-#                             test command), and the web tests' npm packages as package-lock.json pins them
+#   install-deps.sh --windows also what tools/build-windows.sh needs to make the Windows program
+#   install-deps.sh --tests   also what every test needs, the packages', the web face's and the Windows
+#                             program's tests included (the test command), and the web tests' npm packages
+#                             as package-lock.json pins them
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,6 +23,10 @@ deb=(dpkg-dev)
 web=(dpkg-dev emscripten nodejs)
 command -v npm >/dev/null || web+=(npm)
 
+# The Windows program of tools/build-windows.sh: the cross compiler, zlib for it, dpkg's unpacking of
+# `apt-get source` for its libpng, Wine for the build's generators, and zip.
+windows=(dpkg-dev g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine zip)
+
 # The tests and their tools; every build or test of tools/test-all.sh adds what it needs here.
 tests=(libgtest-dev libgmock-dev libbenchmark-dev
        xvfb xdotool x11-apps x11-utils
@@ -34,9 +40,10 @@ case ${1-} in
 "") ;;
 --deb) wanted+=("${deb[@]}") ;;
 --web) wanted+=("${web[@]}") ;;
---tests) wanted+=("${deb[@]}" "${web[@]}" "${tests[@]}") ;;
+--windows) wanted+=("${windows[@]}") ;;
+--tests) wanted+=("${deb[@]}" "${web[@]}" "${windows[@]}" "${tests[@]}") ;;
 *)
-    echo "usage: install-deps.sh [--deb | --web | --tests]" >&2
+    echo "usage: install-deps.sh [--deb | --web | --windows | --tests]" >&2
     exit 2
     ;;
 esac

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the program and runs every test: once as released, with the web face in a headless browser, once
-# under the address and undefined-behaviour sanitizers; builds the Debian package and checks it; then builds
-# the fuzz targets and runs each for a
-# minute (tools/fuzz.sh SECONDS for longer).
+# under the address and undefined-behaviour sanitizers; builds the Debian package and checks it, and the
+# Windows program and tests it under Wine; then builds the fuzz targets and runs each for a minute
+# (tools/fuzz.sh SECONDS for longer).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -19,6 +19,10 @@ if [ -z "${DEBEMAIL-}" ] && ! git config user.email >/dev/null; then
 fi
 bash tools/build-deb.sh
 bash tests/install/check-deb.sh build-deb/pelk-analyzer_*.deb build/tests/compare_pictures
+
+# The Windows program, built once and tested under Wine against the release build.
+bash tools/build-windows.sh
+bash tests/windows/wine-tests.sh build build-windows/pelk-analyzer.exe
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DPELK_SANITIZE=address,undefined
 cmake --build build-sanitize -j "$jobs"

@@ -3,6 +3,7 @@
 #include "Version.h"
 #include "data/HistorySource.h"
 #include "platform/UserFolders.h"
+#include "platform/Utf8Path.h"
 
 #include <charconv>
 #include <cstdlib>
@@ -68,7 +69,7 @@ bool TakeNothing(CommandLine&, std::string_view) {
 }
 
 bool TakeCsvFile(CommandLine& options, std::string_view value) {
-    options.csvFile = value;
+    options.csvFile = platform::path_from_utf8(value);
     return true;
 }
 
@@ -96,13 +97,13 @@ const OptionRule OptionRules[] = {
      }},
     {"script", 0, "a file", std::nullopt,
      [](CommandLine& options, std::string_view value) {
-         return Assign(options.script, std::optional(value));
+         return Assign(options.script, std::optional(platform::path_from_utf8(value)));
      }},
     {"json", 0, nullptr, std::nullopt,
      [](CommandLine& options, std::string_view) { return options.json = true; }},
     {"data", 0, "a file", std::nullopt,
      [](CommandLine& options, std::string_view value) {
-         return Assign(options.dataFile, std::optional(value));
+         return Assign(options.dataFile, std::optional(platform::path_from_utf8(value)));
      }},
     {"scale", 0, "a whole number from 1 to 16", std::nullopt,
      [](CommandLine& options, std::string_view value) {

@@ -31,7 +31,7 @@ int RunExport(const CommandLine& options) {
     // What goes into a device or a FIFO is the whole output: no line of its own follows it.
     if (*written == WrittenInto::File)
         std::printf("exported %d draws of %s to %s\n", history.DrawCount(),
-                    HistoryDescription(*source).c_str(), options.csvFile.c_str());
+                    HistoryDescription(*source).c_str(), options.csvFile.string().c_str());
     return 0;
 }
 

@@ -32,7 +32,9 @@ fs::path NewTemporaryOf(const fs::path& file) {
     std::string name = TemporaryPrefixOf(file);
     for (std::size_t k = 0; k < RandomDigits; ++k)
         name += "0123456789abcdef"[digit(random)];
-    return FolderOf(file) / name;
+    // Made from UTF-8, which path::string() gives on every system, where a plain string would be read in
+    // the system's narrow encoding, not UTF-8 on Windows.
+    return FolderOf(file) / std::u8string(name.begin(), name.end());
 }
 
 std::string Octal(unsigned permissions) {

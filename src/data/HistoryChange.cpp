@@ -44,6 +44,8 @@ std::string HistoryChangeText(std::span<const Draw> before, std::span<const Draw
             changed.push_back(k);
     if (!changed.empty())
         parts.push_back(Draws(changed, "changed"));
+    if (parts.empty())
+        return "the same draws";
     std::string text;
     for (const std::string& part : parts)
         text += (text.empty() ? "" : "; ") + part;

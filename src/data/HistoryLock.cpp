@@ -4,12 +4,16 @@
 
 base::Result<HistoryLock, LockRefusal> HistoryLock::Take(const std::filesystem::path& historyFile,
                                                          FileSystemCalls& calls) {
-    const std::filesystem::path lockFile = LockFileOf(historyFile);
+    // Beside the file behind the links, so that every name of one history takes one lock. A name whose
+    // links cannot be followed is no file a save can replace; its lock is beside the name.
+    auto behindLinks = FileBehindLinks(historyFile, calls);
+    const std::filesystem::path file = behindLinks ? *behindLinks : historyFile;
+    const std::filesystem::path lockFile = LockFileOf(file);
     auto unavailable = [&](const std::string& why) {
         return LockRefusal{false, lockFile.string() + ": the lock cannot be taken (" + why +
                                       "): no run can tell whether another one writes the history"};
     };
-    if (auto made = MakeFolders(historyFile.parent_path(), calls); !made)
+    if (auto made = MakeFolders(file.parent_path(), calls); !made)
         return unavailable(made.error().reason);
     auto fd = calls.openLocked(lockFile);
     if (!fd && fd.error().inUse)
@@ -17,8 +21,7 @@ base::Result<HistoryLock, LockRefusal> HistoryLock::Take(const std::filesystem::
     if (!fd)
         return unavailable(fd.error().reason);
     // No save of this history runs now but under this lock, so a temporary file found is a killed save's.
-    if (auto file = FileBehindLinks(historyFile, calls))
-        RemoveStaleTemporaries(*file);
+    RemoveStaleTemporaries(file);
     return HistoryLock(calls, *fd);
 }
 

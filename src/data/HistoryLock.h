@@ -5,9 +5,9 @@
 
 #include <filesystem>
 
-// An exclusive lock on FILE.lock beside a history file, held for the life of the object. The lock is the
-// system's (FileSystemCalls::openLocked), so a copy that crashed holds nothing and never blocks the next
-// start.
+// An exclusive lock on FILE.lock beside a history file (beside the file its symbolic links lead to, when it
+// is reached through links), held for the life of the object. The lock is the system's
+// (FileSystemCalls::openLocked), so a copy that crashed holds nothing and never blocks the next start.
 class HistoryLock {
   public:
     // Takes the lock, making the history's folder and the lock file when missing. Refused when another

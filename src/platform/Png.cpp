@@ -1,5 +1,6 @@
 #include "platform/Png.h"
 
+#include "platform/NewFile.h"
 #include "platform/PaletteIndices.h"
 
 #include <png.h>
@@ -221,11 +222,11 @@ bool run_decode(DecodeJob& job) {
     return true;
 }
 
-// Writes the data into a file made for it ("x": exclusively, as O_CREAT | O_EXCL). 0, or the system's
-// error: EEXIST when the name is taken.
+// Writes the data into a file made for it, exclusively. 0, or the system's error: EEXIST when the name is
+// taken.
 int write_new_file(const std::filesystem::path& file, const std::vector<std::uint8_t>& data) {
     errno = 0;
-    std::FILE* out = std::fopen(file.c_str(), "wbx");
+    std::FILE* out = open_new_file(file);
     if (!out)
         return errno ? errno : EIO;
     int error = std::fwrite(data.data(), 1, data.size(), out) == data.size() ? 0 : (errno ? errno : EIO);

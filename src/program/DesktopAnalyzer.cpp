@@ -1,5 +1,6 @@
 #include "program/DesktopAnalyzer.h"
 
+#include "data/FileReplacement.h"
 #include "data/HistoryLock.h"
 #include "platform/present/DesktopLoader.h"
 #include "platform/present/RaiseRequests.h"
@@ -13,9 +14,11 @@
 
 namespace {
 
-// Where a second desktop copy on the same history file asks the running one to show its window.
+// Where a second desktop copy on the same history file asks the running one to show its window: beside the
+// file behind the links, as the lock is, so that a copy started through any name of the file finds it.
 std::filesystem::path RaisePlaceOf(const std::filesystem::path& historyFile) {
-    std::filesystem::path fifo = historyFile;
+    auto file = FileBehindLinks(historyFile);
+    std::filesystem::path fifo = file ? *file : historyFile;
     fifo += ".raise";
     return fifo;
 }

@@ -14,26 +14,26 @@ std::string Counted(std::size_t count, const std::string& one, const std::string
     return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
-// "8 counts outside the 95% range, 7 trends beyond r95 and 1 gap with p below 0.05".
+// What the findings are about, in a player's words and none of the tables' terms (those come after):
+// "8 in how often a number was drawn, 7 in a number's trend over time and 1 in how long a number has waited".
 std::string KindsFound(const std::vector<Finding>& findings) {
     struct Kind {
         FindingKind kind;
-        const char* one;
-        const char* many;
+        const char* about;
     };
     const std::array<Kind, 5> kinds{{
-        {FindingKind::Count, "count outside the 95% range", "counts outside the 95% range"},
-        {FindingKind::ChiSquare, "chi-square with p below 0.05", "chi-squares with p below 0.05"},
-        {FindingKind::Pair, "strongest pair with p below 0.05", "strongest pairs with p below 0.05"},
-        {FindingKind::Trend, "trend beyond r95", "trends beyond r95"},
-        {FindingKind::Gap, "gap with p below 0.05", "gaps with p below 0.05"},
+        {FindingKind::Count, "how often a number was drawn"},
+        {FindingKind::ChiSquare, "how widely the counts of all the numbers spread"},
+        {FindingKind::Pair, "how often the strongest pair was drawn together"},
+        {FindingKind::Trend, "a number's trend over time"},
+        {FindingKind::Gap, "how long a number has waited"},
     }};
     std::vector<std::string> parts;
     for (const Kind& kind : kinds) {
-        auto count = static_cast<std::size_t>(std::count_if(
-            findings.begin(), findings.end(), [&](const Finding& f) { return f.kind == kind.kind; }));
+        auto count = std::count_if(findings.begin(), findings.end(),
+                                   [&](const Finding& f) { return f.kind == kind.kind; });
         if (count)
-            parts.push_back(Counted(count, kind.one, kind.many));
+            parts.push_back(std::to_string(count) + " in " + kind.about);
     }
     std::string text;
     for (std::size_t i = 0; i < parts.size(); ++i)

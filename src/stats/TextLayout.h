@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,13 @@
 // The widest line of the plain-text report.
 inline constexpr std::size_t StatsTextWidth = 100;
 
+// The Windows program formats with MinGW's own printf, which is C99's, not the Windows runtime's that GCC
+// checks "printf" formats against there.
+#ifdef __MINGW_PRINTF_FORMAT
+std::string Printf(const char* format, ...) __attribute__((format(__MINGW_PRINTF_FORMAT, 1, 2)));
+#else
 std::string Printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+#endif
 
 // Fixed decimals while they show the value, else the exponent form: tiny probabilities matter most. A
 // probability too small for a double comes out as 0, which must not read as "impossible". At most 8

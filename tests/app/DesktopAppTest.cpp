@@ -1,7 +1,9 @@
-// The program in a real window: pelk-analyzer under a virtual X server (Xvfb), clicked with xdotool, its
-// window read back with xwd and compared with the headless screens of the same clicks. Needs Xvfb,
-// xdotool and xwd (tools/install-deps.sh installs them).
+// The program in a real window: pelk-analyzer under a virtual X server (Xvfb), clicked and typed at with
+// xdotool, its window read back with xwd and compared with the headless screens of the same steps. Needs
+// Xvfb, xdotool and xwd (tools/install-deps.sh installs them). The window is the program under test's
+// (app/ProgramUnderTest.h); the headless screens are always this build's.
 #include "app/GoldenPictures.h"
+#include "app/ProgramUnderTest.h"
 #include "platform/Png.h"
 #include "shell/CommandNumbers.h"
 #include "support/FileText.h"
@@ -40,11 +42,20 @@ Point centre_on_screen(const Button& button) {
             client_origin.y + button.place.top + button.place.height() / 2};
 }
 
-// From the main window into the frequency analyses, the counts of the last 13 draws, and back.
-constexpr Button clicks[] = {
-    {id_Frequency, Rect::from_size(10, 260, 229, 35)},
-    {id_Draws13, Rect::from_size(423, 395, 104, 40)},
-    {id_Exit, Rect::from_size(527, 395, 105, 40)},
+// A click on a button, or a key pressed (its name the same to a script and to xdotool).
+struct Step {
+    Button button;
+    const char* key = nullptr;
+};
+
+// From the main window into the frequency analyses, into its menu bar and out again by the keyboard (F10
+// comes as a system key on Windows), the counts of the last 13 draws, and back.
+constexpr Step steps[] = {
+    {{id_Frequency, Rect::from_size(10, 260, 229, 35)}},
+    {{}, "F10"},
+    {{}, "Escape"},
+    {{id_Draws13, Rect::from_size(423, 395, 104, 40)}},
+    {{id_Exit, Rect::from_size(527, 395, 105, 40)}},
 };
 constexpr Button exit_program{id_ExitProgram, Rect::from_size(259, 260, 120, 70)};
 
@@ -59,12 +70,13 @@ class DesktopApp : public testing::Test {
         ASSERT_TRUE(have("Xvfb") && have("xdotool") && have("xwd")) << "needs Xvfb, xdotool and xwd";
     }
 
-    // The headless screen at the start and after each of the first `count` clicks, from one script run.
+    // The headless screen at the start and after each of the first `count` steps, from one script run.
     std::vector<Bitmap> headless_screens(std::size_t count) const {
-        std::vector<std::string> steps;
+        std::vector<std::string> commands;
         for (std::size_t step = 0; step < count; ++step)
-            steps.push_back("button " + std::to_string(clicks[step].id));
-        return headless_screens_after(steps);
+            commands.push_back(steps[step].key ? "key " + std::string(steps[step].key)
+                                               : "button " + std::to_string(steps[step].button.id));
+        return headless_screens_after(commands);
     }
 
     // The headless screen at the start and after each of the steps, script commands, from one script run.
@@ -102,10 +114,12 @@ class DesktopApp : public testing::Test {
     const std::filesystem::path m_data = m_folder / "draws.csv";
 };
 
-// The desktop face on a display of its own, with the same history and clock as the headless run.
+// The desktop face on a display of its own, with the same history and clock as the headless run. The
+// display leaves room for a window's frame.
 struct Desktop {
     explicit Desktop(const std::filesystem::path& data)
-        : program({PELK_ANALYZER, "--scale", "1", "--data", data.string(), "--time-of-day", time_of_day}),
+        : program(
+              {ProgramUnderTest(), "--scale", "1", "--data", data.string(), "--time-of-day", time_of_day}),
           window(display.name().empty()
                      ? std::string()
                      : display.wait_for_window("^Tarnovelshire 'Pelk' Lottery Analyzer$", window_limit)) {}
@@ -126,17 +140,22 @@ struct Desktop {
                << differing << " pixels differ; see " << shown_file << " and " << expected_file;
     }
 
+    bool take(const Step& step) const {
+        return step.key ? display.press_key(window, step.key)
+                        : display.click(window, centre_on_screen(step.button));
+    }
+
     // Declared in this order so that the program starts on the display and ends before it.
-    const XDisplay display;
+    const XDisplay display{1024, 768};
     Child program;
     const std::string window;
 };
 
 } // namespace
 
-TEST_F(DesktopApp, ClicksInTheRealWindowShowWhatTheHeadlessFaceShows) {
-    const std::vector<Bitmap> screens = headless_screens(std::size(clicks));
-    ASSERT_EQ(screens.size(), std::size(clicks) + 1);
+TEST_F(DesktopApp, ClicksAndKeysInTheRealWindowShowWhatTheHeadlessFaceShows) {
+    const std::vector<Bitmap> screens = headless_screens(std::size(steps));
+    ASSERT_EQ(screens.size(), std::size(steps) + 1);
 
     Desktop desktop(m_data);
     ASSERT_FALSE(desktop.display.name().empty()) << "Xvfb gave no display";
@@ -144,9 +163,9 @@ TEST_F(DesktopApp, ClicksInTheRealWindowShowWhatTheHeadlessFaceShows) {
     ASSERT_FALSE(desktop.window.empty()) << "no window appeared";
     for (std::size_t step = 0; step < screens.size(); ++step) {
         // A click on a window that does not show what it should would only add confusion.
-        ASSERT_TRUE(desktop.shows(screens[step], std::to_string(step))) << "after " << step << " clicks";
-        if (step < std::size(clicks)) {
-            ASSERT_TRUE(desktop.display.click(desktop.window, centre_on_screen(clicks[step])));
+        ASSERT_TRUE(desktop.shows(screens[step], std::to_string(step))) << "after " << step << " steps";
+        if (step < std::size(steps)) {
+            ASSERT_TRUE(desktop.take(steps[step]));
         }
     }
 
@@ -167,7 +186,7 @@ TEST_F(DesktopApp, TheCloseButtonOfTheRealWindowEndsTheProgram) {
         ASSERT_FALSE(desktop.window.empty()) << "no window appeared";
         for (std::size_t step = 0; step < count; ++step) {
             ASSERT_TRUE(desktop.shows(screens[step], "close-" + std::to_string(step)));
-            ASSERT_TRUE(desktop.display.click(desktop.window, centre_on_screen(clicks[step])));
+            ASSERT_TRUE(desktop.take(steps[step]));
         }
         ASSERT_TRUE(desktop.shows(screens[count], "close-" + std::to_string(count)));
 

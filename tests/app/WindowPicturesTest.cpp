@@ -1,12 +1,17 @@
 // Golden pictures of every window of the program over the built-in history, one table of the steps that lead
-// to each picture. A golden may stand more than once, where other steps must give the same picture.
+// to each picture. A golden may stand more than once, where other steps must give the same picture. Each
+// picture is made by the application in this process, and again by the program under test
+// (app/ProgramUnderTest.h) from its command line, as a player makes it.
 
 #include "app/EntryScript.h"
 #include "app/GoldenPictures.h"
+#include "app/ProgramUnderTest.h"
 #include "app/RandomClock.h"
 #include "app/ShellScript.h"
 #include "app/TestWindows.h"
 #include "shell/WindowStates.h"
+#include "support/ChildProcess.h"
+#include "support/FileText.h"
 #include "support/ScriptSteps.h"
 #include "support/TempFolder.h"
 
@@ -232,16 +237,26 @@ std::vector<PictureCase> Pictures() {
     };
 }
 
+// The script of the case, its picture written to `made`.
+std::string ScriptOf(const PictureCase& c, const std::string& made) {
+    return c.script + (c.state.empty() ? "" : "state\n") + (c.take == Take::Shot ? "shot " : "screen ") +
+           made + "\n";
+}
+
+// A file for the picture the running case makes, named after the case, which is unique where one golden
+// comes out of two scripts.
+std::string MadeForThisCase(const std::string& suffix = "") {
+    const std::string caseName = testing::UnitTest::GetInstance()->current_test_info()->name();
+    return MadePicturePath(caseName.substr(caseName.find('/') + 1) + suffix);
+}
+
 class WindowPictures : public testing::TestWithParam<PictureCase> {};
 
 TEST_P(WindowPictures, MatchTheirGolden) {
     const PictureCase& c = GetParam();
     const test_support::TempFolder folder("pelk-pictures-history");
-    // Named after the case, which is unique where one golden comes out of two scripts.
-    const std::string caseName = testing::UnitTest::GetInstance()->current_test_info()->name();
-    const std::string made = MadePicturePath(caseName.substr(caseName.find('/') + 1));
-    const std::string script = c.script + (c.state.empty() ? "" : "state\n") +
-                               (c.take == Take::Shot ? "shot " : "screen ") + made + "\n";
+    const std::string made = MadeForThisCase();
+    const std::string script = ScriptOf(c, made);
     int calendarRedraws = 0;
     const ScriptOutcome run =
         c.harness == Harness::StandIns
@@ -257,17 +272,50 @@ TEST_P(WindowPictures, MatchTheirGolden) {
     EXPECT_EQ(CompareWithGolden(made, c.golden), "");
 }
 
-// The golden's name, and a count where it stands again.
-std::string CaseName(const testing::TestParamInfo<PictureCase>& info) {
-    const std::vector<PictureCase> cases = Pictures();
-    const auto earlier =
-        std::count_if(cases.begin(), cases.begin() + static_cast<long>(info.index),
-                      [&](const PictureCase& c) { return std::string(c.golden) == info.param.golden; });
-    std::string name = info.param.golden;
-    std::replace(name.begin(), name.end(), '-', '_');
-    return earlier == 0 ? name : name + "_again" + (earlier > 1 ? std::to_string(earlier) : "");
+// The cases the program makes from its command line alone: all but those of stand-in windows. The later
+// clock is the program's clock from the start, which draws the set of the start anew but shows the same
+// generated one.
+std::vector<PictureCase> ProgramPictureCases() {
+    std::vector<PictureCase> cases = Pictures();
+    std::erase_if(cases, [](const PictureCase& c) { return c.harness == Harness::StandIns; });
+    return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(OverTheBuiltInHistory, WindowPictures, testing::ValuesIn(Pictures()), CaseName);
+class ProgramPictures : public testing::TestWithParam<PictureCase> {};
+
+TEST_P(ProgramPictures, MatchTheirGolden) {
+    const PictureCase& c = GetParam();
+    const test_support::TempFolder folder("pelk-program-pictures");
+    const std::string made = MadeForThisCase("-program");
+    test_support::write_file(folder / "script.txt", ScriptOf(c, made));
+    const std::filesystem::path history =
+        folder / (c.harness == Harness::OwnHistoryFile ? "data" : "none") / "draws.csv";
+    const char* clock = c.harness == Harness::LaterClock ? "12:00:02.64" : "12:00:00.00";
+    const test_support::ProcessRun run = test_support::run_shell(
+        test_support::shell_quoted(ProgramUnderTest()) + " --headless --script " +
+        test_support::shell_quoted((folder / "script.txt").string()) + " --data " +
+        test_support::shell_quoted(history.string()) + " --time-of-day " + clock + " 2>&1");
+    ASSERT_EQ(run.status, 0) << run.output;
+    for (const std::string& part : c.state)
+        EXPECT_NE(run.output.find(part), std::string::npos) << run.output;
+    EXPECT_EQ(CompareWithGolden(made, c.golden), "");
+}
+
+// The golden's name, and a count where it stands again among the cases.
+auto CaseNames(const std::vector<PictureCase>& cases) {
+    return [cases](const testing::TestParamInfo<PictureCase>& info) {
+        const auto earlier =
+            std::count_if(cases.begin(), cases.begin() + static_cast<long>(info.index),
+                          [&](const PictureCase& c) { return std::string(c.golden) == info.param.golden; });
+        std::string name = info.param.golden;
+        std::replace(name.begin(), name.end(), '-', '_');
+        return earlier == 0 ? name : name + "_again" + (earlier > 1 ? std::to_string(earlier) : "");
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(OverTheBuiltInHistory, WindowPictures, testing::ValuesIn(Pictures()),
+                         CaseNames(Pictures()));
+INSTANTIATE_TEST_SUITE_P(FromTheCommandLine, ProgramPictures, testing::ValuesIn(ProgramPictureCases()),
+                         CaseNames(ProgramPictureCases()));
 
 } // namespace

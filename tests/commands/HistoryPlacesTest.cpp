@@ -113,6 +113,15 @@ TEST_F(HistoryPlaces, AnImportSaysWhatItChangesAndKeepsThePreviousHistory) {
     EXPECT_EQ(read_file(m_backup), "date,n1,n2,n3,n4,n5\n1991-03-28,2,3\n");
 }
 
+// The first import of the built-in draws themselves replaces no file and changes no draw, and says so.
+TEST_F(HistoryPlaces, AnImportOfTheBuiltInDrawsSaysTheyAreTheSame) {
+    ProcessRun run = RunAnalyzer(Import("import.csv", BuiltInText()));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output, "imported 618 draws into " + m_data.string() +
+                              ", was the built-in history of 618: the same draws\n");
+    EXPECT_FALSE(fs::exists(m_backup));
+}
+
 // A Unix socket at `path`, left in place when its maker has gone.
 void MakeSocket(const fs::path& path) {
     const int fd = socket(AF_UNIX, SOCK_STREAM, 0);

@@ -42,6 +42,28 @@ TEST(HistoryLock, OneHolderAtATime) {
     EXPECT_EQ(SeenByAnotherProcess(file), Seen::Held);
 }
 
+// A history reached through symbolic links takes the lock beside the file they lead to, so that a run
+// through a link and one through the file itself (or another link) never both hold a lock of one file.
+TEST(HistoryLock, EveryNameOfOneFileTakesTheSameLock) {
+    const test_support::TempFolder folder("pelk-lock");
+    const std::filesystem::path file = folder / "real" / "draws.csv";
+    test_support::write_file(file, "");
+    std::filesystem::create_directories(folder / "elsewhere");
+    std::filesystem::create_symlink("../real/draws.csv", folder / "elsewhere" / "draws.csv");
+    std::filesystem::create_symlink(folder / "elsewhere" / "draws.csv", folder / "link-to-link.csv");
+    const std::filesystem::path names[] = {file, folder / "elsewhere" / "draws.csv",
+                                           folder / "link-to-link.csv"};
+    for (const auto& held : names) {
+        auto lock = HistoryLock::Take(held);
+        ASSERT_TRUE(lock) << held;
+        for (const auto& other : names)
+            EXPECT_EQ(SeenByAnotherProcess(other), Seen::InUse) << held << " held, " << other << " tried";
+    }
+    EXPECT_TRUE(std::filesystem::exists(HistoryLock::LockFileOf(file)));
+    EXPECT_FALSE(std::filesystem::exists(folder / "elsewhere" / "draws.csv.lock"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "link-to-link.csv.lock"));
+}
+
 // A lock that cannot be made, opened or taken is refused with the reason, and never as in use: no run may
 // then write the history, for none can tell whether another one does.
 TEST(HistoryLock, ALockThatCannotBeTakenIsRefusedWithTheReason) {

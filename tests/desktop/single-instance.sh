@@ -75,6 +75,15 @@ status=$?
 kill -0 "$first" 2>/dev/null || fail "the first copy is gone"
 wait_for_front "$first_window"
 
+# A symbolic link to the history file names the same history: a copy started through it raises the first.
+ln -s draws.csv "$folder/link.csv"
+timeout 20 "$analyzer" --data "$folder/other.csv" --scale 1 2>>"$folder/stderr" || fail "raising the other copy"
+wait_for_front "$other_window"
+output=$(timeout 20 "$analyzer" --data "$folder/link.csv" --scale 1 2>&1)
+[ "$output" = "pelk-analyzer: the analyzer is already running on $folder/link.csv; its window was brought to the front" ] ||
+    fail "the copy through a link said: $output"
+wait_for_front "$first_window"
+
 kill -9 "$other"
 wait "$other" 2>/dev/null
 wait_for_windows 1

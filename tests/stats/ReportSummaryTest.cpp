@@ -147,10 +147,12 @@ TEST(SummaryText, WhatAPlayerReads) {
     EXPECT_EQ(
         SummaryText(report),
         "In short\n"
-        "Of the 467 tests in this report, 16 find something outside what fair draws give 19 times in 20: 8\n"
-        "counts outside the 95% range, 7 trends beyond r95 and 1 gap with p below 0.05. Fair draws alone "
-        "make\n"
-        "about 19.3 such findings among 467 tests, so finding some is what chance does.\n"
+        "Of the 467 tests in this report, 16 find something outside what fair draws give 19 times in 20: 8 "
+        "in\n"
+        "how often a number was drawn, 7 in a number's trend over time and 1 in how long a number has "
+        "waited.\n"
+        "Fair draws alone make about 19.3 such findings among 467 tests, so finding some is what chance "
+        "does.\n"
         "To stand out among 467 tests a finding needs p below 0.00011 (the 0.05 shared among them all); "
         "none\n"
         "of these has it, so nothing here lies outside what fair draws give.\n");
@@ -161,9 +163,10 @@ TEST(SummaryText, WhatAPlayerReads) {
     EXPECT_EQ(
         SummaryText(report),
         "In short\n"
-        "Of the 467 tests in this report, 2 find something outside what fair draws give 19 times in 20: 1\n"
-        "strongest pair with p below 0.05 and 1 trend beyond r95. Fair draws alone make about 19.3 such\n"
-        "findings among 467 tests, so finding some is what chance does.\n"
+        "Of the 467 tests in this report, 2 find something outside what fair draws give 19 times in 20: 1 "
+        "in\n"
+        "how often the strongest pair was drawn together and 1 in a number's trend over time. Fair draws\n"
+        "alone make about 19.3 such findings among 467 tests, so finding some is what chance does.\n"
         "To stand out among 467 tests a finding needs p below 0.00011 (the 0.05 shared among them all); 2 "
         "of\n"
         "these have it: they lie outside what fair draws give, and these draws are unlikely to be fair.\n"

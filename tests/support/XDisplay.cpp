@@ -74,13 +74,14 @@ int pixels_differing(const Bitmap& a, const Bitmap& b) {
     return count;
 }
 
-XDisplay::XDisplay()
+XDisplay::XDisplay(int width, int height)
     : m_previous_display(environment("DISPLAY")), m_previous_asan_options(environment("ASAN_OPTIONS")) {
     int display_pipe[2];
     if (pipe(display_pipe) != 0)
         return;
-    m_server.emplace(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(display_pipe[1]),
-                                              "-screen", "0", "640x480x24", "-nolisten", "tcp", "-noreset"});
+    m_server.emplace(std::vector<std::string>{
+        "Xvfb", "-displayfd", std::to_string(display_pipe[1]), "-screen", "0",
+        std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp", "-noreset"});
     close(display_pipe[1]);
     std::string number;
     char c;

@@ -18,11 +18,11 @@ std::optional<platform::Bitmap> read_xwd(const std::string& data);
 // How many pixels of two bitmaps differ; all of them when the sizes differ.
 int pixels_differing(const platform::Bitmap& a, const platform::Bitmap& b);
 
-// A virtual X server of 640 x 480 pixels in 24-bit colour for as long as this lives. DISPLAY points to it
-// meanwhile, so that the programs the test starts show their windows there.
+// A virtual X server in 24-bit colour, of 640 x 480 pixels unless asked for another size, for as long as
+// this lives. DISPLAY points to it meanwhile, so that the programs the test starts show their windows there.
 class XDisplay {
   public:
-    XDisplay();
+    explicit XDisplay(int width = 640, int height = 480);
     ~XDisplay();
     XDisplay(const XDisplay&) = delete;
     XDisplay& operator=(const XDisplay&) = delete;

@@ -11,8 +11,8 @@
 namespace platform {
 
 // The only door between the window system and the machine: it shows the framebuffer and brings the
-// input. DesktopPresenter does both with a real window; HeadlessPresenter shows nothing and takes its input
-// from a script.
+// input. DesktopPresenter does both with a real window (Win32Presenter on Windows); HeadlessPresenter shows
+// nothing and takes its input from a script.
 class Presenter {
   public:
     virtual ~Presenter() = default;

@@ -16,7 +16,7 @@ void HeadlessFace::read_script(ScriptRunner::StateCallback state) {
     m_runner.emplace(m_system, m_presenter, m_script, m_out, m_errors, std::move(state), m_directory);
 }
 
-std::istream* open_script(const std::string& name, std::ifstream& file) {
+std::istream* open_script(const std::filesystem::path& name, std::ifstream& file) {
     if (name == "-")
         return &std::cin;
     file.open(name);

@@ -40,6 +40,6 @@ class HeadlessFace {
 
 // The script a command line names: standard input for "-", else the file, opened into file. Null when the
 // file cannot be read, with errno saying why.
-std::istream* open_script(const std::string& name, std::ifstream& file);
+std::istream* open_script(const std::filesystem::path& name, std::ifstream& file);
 
 } // namespace platform

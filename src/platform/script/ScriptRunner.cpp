@@ -1,6 +1,7 @@
 #include "platform/script/ScriptRunner.h"
 
 #include "platform/Png.h"
+#include "platform/Utf8Path.h"
 #include "platform/present/HeadlessPresenter.h"
 #include "platform/script/ScriptKeys.h"
 #include "platform/window/PushButton.h"
@@ -226,7 +227,7 @@ std::string ScriptRunner::key(std::string_view name) {
 }
 
 std::string ScriptRunner::write_shot(std::string_view file, bool whole_screen) {
-    const std::filesystem::path path = m_directory / std::filesystem::path(file);
+    const std::filesystem::path path = m_directory / path_from_utf8(file);
     const Window* front = m_system.front_window();
     if (!whole_screen && !front)
         return "no window takes input";

@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# The Windows program under Wine, as a player on Windows uses it, against this build: every headless picture
+# equal to its golden and the window under Xvfb answering clicks and keys (app_tests, with the Windows
+# program as the program under test); --export and --import byte for byte as this build writes them, two
+# imports in a row into the same file, in a folder named with letters beyond ASCII and into %APPDATA%;
+# --stats the same text, --stats --json the same figures within 1e-12 relative (the maths libraries round a
+# last digit otherwise); F12 into the Pictures folder; one desktop copy per history file. All in a Wine
+# prefix and a home folder made afresh for the run, with one Wine server for all of it.
+#   wine-tests.sh BUILD-FOLDER PELK-ANALYZER.EXE
+set -uo pipefail
+build=$(cd "$1" && pwd) exe=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
+here=$(cd "$(dirname "$0")" && pwd)
+linux=$build/src/pelk-analyzer
+folder=$(mktemp -d)
+export HOME=$folder/home WINEPREFIX=$folder/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine hands the arguments over in the locale's encoding.
+export LC_ALL=C.UTF-8
+# Wine links the prefix's Pictures folder to the home's.
+mkdir -p "$HOME/Pictures"
+trap 'wineserver -k 2>/dev/null; wineserver -w; rm -rf "$folder"' EXIT
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+# Wine's own processes take the standard streams of the process that starts them and keep them open while
+# the Wine server runs: a server that outlives every run of the program, started on nothing, makes them
+# start on nothing and saves each run the start of a session. They also keep the display they started on, so
+# the runs in windows, each on an X server of its own, come after, each in a session of its own.
+wineserver -p </dev/null >/dev/null 2>&1
+wineboot -i </dev/null >/dev/null 2>&1 || { echo "wine-tests: wineboot could not make the prefix" >&2; exit 1; }
+windows=$folder/pelk-analyzer
+printf '#!/bin/sh\nexec wine %q "$@"\n' "$exe" > "$windows"
+chmod +x "$windows"
+
+PELK_PROGRAM_UNDER_TEST=$windows "$build/tests/app_tests" --gtest_filter='FromTheCommandLine/ProgramPictures.*' \
+    --gtest_brief=1 || fail "the headless pictures of the Windows program"
+
+# The two programs on the same command line, each in a folder of its own: the files they write there, and
+# what they print, must be the same.
+mkdir -p "$folder/linux" "$folder/windows"
+both() {
+    (cd "$folder/linux" && "$linux" "$@" >stdout 2>stderr; echo $? >status)
+    (cd "$folder/windows" && "$windows" "$@" >stdout 2>stderr; echo $? >status)
+}
+same() {
+    local file
+    for file in "$@"; do
+        cmp -s "$folder/linux/$file" "$folder/windows/$file" || fail "$file differs: $(diff "$folder/linux/$file" "$folder/windows/$file" | head -5)"
+    done
+}
+
+both --export exported.csv --data none/draws.csv
+same status exported.csv stdout
+# The next draw after the built-in ones, so that the second import replaces the first with another history.
+cp "$folder/linux/exported.csv" "$folder/longer.csv"
+echo "1997-02-27,3,14,15,26,35" >> "$folder/longer.csv"
+both --import "$folder/linux/exported.csv" --data "dätä €/draws.csv"
+same status "dätä €/draws.csv"
+both --import "$folder/longer.csv" --data "dätä €/draws.csv"
+same status "dätä €/draws.csv"
+cmp -s "$folder/longer.csv" "$folder/windows/dätä €/draws.csv" || fail "the second import did not replace the first"
+both --stats --data "dätä €/draws.csv"
+same status stdout
+both --stats --json --data "dätä €/draws.csv"
+same status
+python3 - "$folder/linux/stdout" "$folder/windows/stdout" <<'COMPARE' || fail "--stats --json differs"
+import json, math, sys
+def same(a, b, where):
+    if isinstance(a, float) or isinstance(b, float):
+        ok = math.isclose(a, b, rel_tol=1e-12, abs_tol=1e-300)
+    elif isinstance(a, dict):
+        ok = a.keys() == b.keys() and all(same(a[k], b[k], where + "." + k) for k in a)
+    elif isinstance(a, list):
+        ok = len(a) == len(b) and all(same(x, y, where + "[%d]" % i) for i, (x, y) in enumerate(zip(a, b)))
+    else:
+        ok = a == b
+    if not ok:
+        print("%s: %r and %r" % (where, a, b), file=sys.stderr)
+    return ok
+sys.exit(0 if same(json.load(open(sys.argv[1])), json.load(open(sys.argv[2])), "report") else 1)
+COMPARE
+
+# Without --data the history is %APPDATA%\pelk-analyzer\draws.csv.
+(cd "$folder/windows" && "$windows" --import "$folder/longer.csv" >/dev/null 2>&1) || fail "--import into %APPDATA%"
+appdata=$(find "$WINEPREFIX/drive_c/users" -path '*/AppData/Roaming/pelk-analyzer/draws.csv' | head -1)
+[ -n "$appdata" ] && cmp -s "$appdata" "$folder/longer.csv" || fail "no history in %APPDATA%\\pelk-analyzer: $appdata"
+
+# F12 saves the front window's picture into the Pictures known folder.
+printf 'button 1000\nshot %s\nkey F12\nbutton 1\n' "$folder/windows/shot.png" > "$folder/f12.txt"
+"$windows" --headless --script "$folder/f12.txt" --data "$folder/none/draws.csv" || fail "the F12 script failed"
+saved=$(find -L "$WINEPREFIX/drive_c/users" -path '*/Pictures/pelk-frequency-*.png' | head -1)
+[ -n "$saved" ] && "$build/tests/compare_pictures" "$folder/windows/shot.png" "$saved" ||
+    fail "F12 saved no picture of the window in Pictures: $saved"
+
+wineserver -k
+wineserver -w
+
+PELK_PROGRAM_UNDER_TEST=$windows "$build/tests/app_tests" --gtest_filter='DesktopApp.*' --gtest_brief=1 ||
+    fail "the window of the Windows program"
+# One desktop copy per history file, as on Linux: a second copy raises the first one's window and ends.
+bash "$here/../desktop/x-server.sh" 1024x768 bash "$here/../desktop/single-instance.sh" "$windows" ||
+    fail "one desktop copy per history file"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "wine-tests: ok"
