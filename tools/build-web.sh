@@ -12,32 +12,10 @@ jobs=$(nproc)
 out=build-web
 third=$out/third-party
 
-# The unpacked source of a Debian source package under $third/source, fetched when missing. A version
-# that a mirror does not serve (a security update, say) gives way to the next one the lists know.
-source_of() {
-    local name=$1 version folder
-    folder=$(find "$third/source" -maxdepth 1 -type d -name "$name-*" 2>/dev/null | head -1)
-    if [ -z "$folder" ]; then
-        bash tools/enable-source-lists.sh
-        mkdir -p "$third/source"
-        (
-            cd "$third/source"
-            apt-get source -q "$name" >/dev/null 2>&1 || {
-                for version in $(apt-cache madison "$name" | awk -F' *[|] *' '$3 ~ /Sources$/ { print $2 }'); do
-                    apt-get source -q "$name=$version" >/dev/null 2>&1 && break
-                done
-            }
-        )
-        folder=$(find "$third/source" -maxdepth 1 -type d -name "$name-*" | head -1)
-        [ -n "$folder" ] || { echo "build-web: apt-get source $name failed" >&2; exit 1; }
-    fi
-    echo "$folder"
-}
-
 lib=$third/lib
 if [ ! -f "$lib/libpng16.a" ] || [ ! -f "$lib/libz.a" ]; then
-    zlib=$PWD/$(source_of zlib)
-    png=$PWD/$(source_of libpng1.6)
+    zlib=$(realpath "$(bash tools/source-package.sh zlib "$third/source")")
+    png=$(realpath "$(bash tools/source-package.sh libpng1.6 "$third/source")")
     mkdir -p "$lib"
     # zlib's own configure and makefile, which set up zconf.h for the target.
     (cd "$zlib" && emconfigure ./configure --static >/dev/null && emmake make -j "$jobs" libz.a >/dev/null)
