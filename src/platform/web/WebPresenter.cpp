@@ -96,17 +96,19 @@ WebPresenter::WebPresenter(std::string_view title, int zoom_limit, std::filesyst
 
 void WebPresenter::present(const Bitmap& screen) {
     const std::span<const Color> pixels = screen.pixels();
-    std::vector<std::uint8_t> rgba(pixels.size() * 4);
-    for (std::size_t i = 0; i < pixels.size(); ++i) {
-        rgba[4 * i] = pixels[i].red;
-        rgba[4 * i + 1] = pixels[i].green;
-        rgba[4 * i + 2] = pixels[i].blue;
-        rgba[4 * i + 3] = 255;
-    }
-    if (rgba == m_shown)
+    if (screen.width() == m_width && screen.height() == m_height && std::ranges::equal(pixels, m_shown))
         return;
-    m_shown = std::move(rgba);
-    page_show(m_shown.data(), screen.width(), screen.height());
+    m_shown.assign(pixels.begin(), pixels.end());
+    m_width = screen.width();
+    m_height = screen.height();
+    m_rgba.resize(pixels.size() * 4);
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        m_rgba[4 * i] = pixels[i].red;
+        m_rgba[4 * i + 1] = pixels[i].green;
+        m_rgba[4 * i + 2] = pixels[i].blue;
+        m_rgba[4 * i + 3] = 255;
+    }
+    page_show(m_rgba.data(), m_width, m_height);
 }
 
 InputEvent WebPresenter::wait_event_for(int milliseconds) {

@@ -49,7 +49,10 @@ class WebPresenter : public Presenter {
     std::filesystem::path m_downloads;
     CommandHandler m_commands;
     std::optional<Icon> m_icon; // the page's icon, before the page shows it
-    std::vector<std::uint8_t> m_shown; // RGBA, as the canvas takes it
+    std::vector<Color> m_shown; // the framebuffer as last presented
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<std::uint8_t> m_rgba; // the same as the canvas takes it
 };
 
 } // namespace platform
