@@ -12,6 +12,7 @@ export const main = {
   archives: place(359, 330, 229, 35),
   enterData: place(339, 365, 229, 35),
   random: place(319, 400, 229, 35),
+  exitProgram: place(259, 260, 120, 70),
 };
 
 // The frequency and conjunction analyzers.

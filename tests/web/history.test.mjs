@@ -81,7 +81,7 @@ test('a draw entered in the page is there after a reload, saved as the desktop s
   assert.equal(goldenDifference('entry-date-next-after-saving', reopened, await face.shot(reopened)), '');
 });
 
-test('a second tab says that the analyzer is open in another tab, and runs once the first is closed', async (t) => {
+test('a second tab says that the analyzer is open in another tab, and runs once the first has ended', async (t) => {
   const chromium = await freshBrowser(t);
   const first = await openFace(t, chromium);
   const second = await openFace(t, chromium);
@@ -89,7 +89,9 @@ test('a second tab says that the analyzer is open in another tab, and runs once 
   assert.equal(await second.status(),
                'The analyzer is open in another tab of this browser. Use that tab, or close it and reload this page.');
   assert.ok(!(await first.ended()));
-  await first.close();
+  await first.press(buttons.main.exitProgram);
+  assert.ok(await first.ended());
+  assert.equal(await first.status(), 'The analyzer has ended. Reload the page to start it again.');
   await second.page.reload();
   await second.started();
   assert.ok(!(await second.ended()));

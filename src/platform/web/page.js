@@ -27,6 +27,7 @@ var pelkPage = (function () {
   let buttonHeld = false;
   let knownKeys = new Set();
   const kept = new Map();    // folder -> the promise of its loading
+  let releaseLock = null;    // gives the browser-wide lock back
   // When the page showed its frames and took its input (performance.now()), for tests and benchmarks.
   const figures = {frames: 0, firstFrame: 0, lastFrame: 0, lastInput: 0};
 
@@ -206,7 +207,7 @@ var pelkPage = (function () {
         return new Promise((resolve) => {
           navigator.locks.request(name, {signal: AbortSignal.timeout(patience)}, () => {
             resolve(true);
-            return new Promise(() => {});
+            return new Promise((release) => { releaseLock = release; });
           }).catch(() => resolve(false));
         });
       }
@@ -220,7 +221,11 @@ var pelkPage = (function () {
             resolve(false);
         };
         channel.postMessage('who holds it?');
-        setTimeout(() => { held = true; resolve(true); }, patience);
+        setTimeout(() => {
+          held = true;
+          releaseLock = () => channel.close();
+          resolve(true);
+        }, patience);
       });
     },
     // Starts to load the folder's files from the browser's storage, and keeps it there from now on.
@@ -232,7 +237,10 @@ var pelkPage = (function () {
     // Once the folder is loaded: why the browser keeps nothing, or ''.
     folderKept: function (folder) { return kept.get(folder); },
     status: function (text) { statusLine.textContent = text; },
+    // The program has ended, or never started: another tab may run it now.
     end: function (text) {
+      if (releaseLock)
+        releaseLock();
       canvas.hidden = true;
       notice.textContent = text;
       notice.hidden = false;
