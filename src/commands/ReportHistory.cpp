@@ -20,7 +20,7 @@ std::optional<HistorySource> LoadReportHistory(DrawHistory& history, const Comma
 
 std::string HistoryDescription(const HistorySource& source) {
     if (source.simulated)
-        return "fair simulated draws (seed " + std::to_string(*source.simulated) + ")";
+        return "the simulated history (fair draws, seed " + std::to_string(*source.simulated) + ")";
     if (source.fromFile)
         return "the history file " + source.file.string();
     return "the built-in history (reconstructed, not the real results)";

@@ -14,7 +14,8 @@
 std::optional<HistorySource> LoadReportHistory(DrawHistory& history, const CommandLine& options);
 
 // Which history a report describes, as words that fit "What chance alone would show in ...": "the built-in
-// history (reconstructed, not the real results)", "the history file FILE", "fair simulated draws (seed 7)".
+// history (reconstructed, not the real results)", "the history file FILE", "the simulated history (fair
+// draws, seed 7)".
 std::string HistoryDescription(const HistorySource& source);
 
 // For the built-in history, a sentence on how to bring in the real draws instead; empty for the others.

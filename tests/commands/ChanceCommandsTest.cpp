@@ -125,9 +125,10 @@ TEST_F(ChanceCommands, BacktestText) {
         EXPECT_LE(line.size(), 100u) << line;
 
     test_support::CapturedRun simulated = Run("--backtest --simulate 7");
-    EXPECT_EQ(
-        lines_of(simulated.out).front().rfind("Picks against chance in fair simulated draws (seed 7):", 0),
-        0u)
+    EXPECT_EQ(lines_of(simulated.out)
+                  .front()
+                  .rfind("Picks against chance in the simulated history (fair draws, seed 7):", 0),
+              0u)
         << simulated.out;
 }
 

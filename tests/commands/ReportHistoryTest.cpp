@@ -36,11 +36,11 @@ TEST(ReportHistory, SaysWhichHistory) {
          R"({"kind":"file","file":"/h/draws.csv","seed":null})",
          false},
         {{"/h/draws.csv", false, std::nullopt, 7u},
-         "fair simulated draws (seed 7)",
+         "the simulated history (fair draws, seed 7)",
          R"({"kind":"simulated","file":null,"seed":7})",
          false},
         {{"/h/draws.csv", true, std::nullopt, 4294967295u},
-         "fair simulated draws (seed 4294967295)",
+         "the simulated history (fair draws, seed 4294967295)",
          R"({"kind":"simulated","file":null,"seed":4294967295})",
          false},
     };

@@ -2,12 +2,14 @@
 # One desktop copy per history file: a second copy brings the running copy's window to the front and ends
 # at once with status 0, saying so on standard error, and a copy that crashed never blocks the next start. Runs inside an X
 # server (x-server.sh) without a window manager.
-#   single-instance.sh ANALYZER
+#   single-instance.sh ANALYZER [links]
+# With `links` also through a symbolic link to the history file, which a Windows program under Wine sees as
+# a file of its own.
 set -uo pipefail
 # In a sanitizer build the X, D-Bus and GL libraries leave allocations behind at exit; the program's own
 # code is leak-checked by the headless tests.
 export ASAN_OPTIONS=detect_leaks=0
-analyzer=$1
+analyzer=$1 links=${2-}
 title="Tarnovelshire 'Pelk' Lottery Analyzer"
 folder=$(mktemp -d)
 pids=()
@@ -76,13 +78,15 @@ kill -0 "$first" 2>/dev/null || fail "the first copy is gone"
 wait_for_front "$first_window"
 
 # A symbolic link to the history file names the same history: a copy started through it raises the first.
-ln -s draws.csv "$folder/link.csv"
-timeout 20 "$analyzer" --data "$folder/other.csv" --scale 1 2>>"$folder/stderr" || fail "raising the other copy"
-wait_for_front "$other_window"
-output=$(timeout 20 "$analyzer" --data "$folder/link.csv" --scale 1 2>&1)
-[ "$output" = "pelk-analyzer: the analyzer is already running on $folder/link.csv; its window was brought to the front" ] ||
-    fail "the copy through a link said: $output"
-wait_for_front "$first_window"
+if [ "$links" = links ]; then
+    ln -s draws.csv "$folder/link.csv"
+    timeout 20 "$analyzer" --data "$folder/other.csv" --scale 1 2>>"$folder/stderr" || fail "raising the other copy"
+    wait_for_front "$other_window"
+    output=$(timeout 20 "$analyzer" --data "$folder/link.csv" --scale 1 2>&1)
+    [ "$output" = "pelk-analyzer: the analyzer is already running on $folder/link.csv; its window was brought to the front" ] ||
+        fail "the copy through a link said: $output"
+    wait_for_front "$first_window"
+fi
 
 kill -9 "$other"
 wait "$other" 2>/dev/null

@@ -211,7 +211,7 @@ TEST_F(StatsCommand, ReportsOnSimulatedDrawsUnderTheirName) {
     EXPECT_EQ(RunAnalyzer("--stats --json --simulate 7 " + Data("none.csv")).out, json.out);
     Run text = RunAnalyzer("--stats --simulate 7 " + Data("none.csv"));
     EXPECT_EQ(lines_of(text.out).front().rfind(
-                  "What chance alone would show in fair simulated draws (seed 7): 618", 0),
+                  "What chance alone would show in the simulated history (fair draws, seed 7): 618", 0),
               0u)
         << text.out;
 }
