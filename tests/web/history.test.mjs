@@ -28,8 +28,8 @@ async function freshBrowser(t) {
   return chromium;
 }
 
-async function openFace(t, chromium, query = '') {
-  const face = await Face.open(chromium.browser, site.url, {query});
+async function openFace(t, chromium, query = '', beforeLoad = undefined) {
+  const face = await Face.open(chromium.browser, site.url, {query, beforeLoad});
   t.after(() => face.close().catch(() => {}));
   return face;
 }
@@ -81,10 +81,12 @@ test('a draw entered in the page is there after a reload, saved as the desktop s
   assert.equal(goldenDifference('entry-date-next-after-saving', reopened, await face.shot(reopened)), '');
 });
 
-test('a second tab says that the analyzer is open in another tab, and runs once the first has ended', async (t) => {
+// One browser, two tabs: the second is refused while the first runs the analyzer.
+async function secondTab(t, beforeLoad, withWebLocks) {
   const chromium = await freshBrowser(t);
-  const first = await openFace(t, chromium);
-  const second = await openFace(t, chromium);
+  const first = await openFace(t, chromium, '', beforeLoad);
+  assert.equal(await first.page.evaluate(() => navigator.locks !== undefined), withWebLocks);
+  const second = await openFace(t, chromium, '', beforeLoad);
   assert.ok(await second.ended());
   assert.equal(await second.status(),
                'The analyzer is open in another tab of this browser. Use that tab, or close it and reload this page.');
@@ -96,7 +98,12 @@ test('a second tab says that the analyzer is open in another tab, and runs once 
   await second.started();
   assert.ok(!(await second.ended()));
   assert.equal(await second.page.evaluate(() => pelkPage.figures.frames > 0), true);
-});
+}
+
+test('a second tab says that the analyzer is open in another tab, and runs once the first has ended',
+     (t) => secondTab(t, undefined, true));
+// Over plain HTTP from another host a page has no Web Locks, and its tabs ask each other instead.
+test('the same without Web Locks', (t) => secondTab(t, () => Object.defineProperty(navigator, 'locks', {value: undefined}), false));
 
 test('a bad file imported says what --import says and changes nothing', async (t) => {
   const cwd = fs.mkdtempSync(path.join(folder, 'bad-'));

@@ -106,11 +106,14 @@ const client = {x: 1, y: 39, width: 638, height: 440};
 
 // One tab of the analyzer. Points are the window system's: client coordinates of the front window.
 export class Face {
-  static async open(browser, url, {query = '', viewport = {width: 1400, height: 1100}} = {}) {
+  // beforeLoad, if any, runs in the page before each of its loads.
+  static async open(browser, url, {query = '', viewport = {width: 1400, height: 1100}, beforeLoad} = {}) {
     const page = await browser.newPage();
     const errors = [];
     page.on('pageerror', (error) => errors.push(error.message));
     await page.setViewport(viewport);
+    if (beforeLoad)
+      await page.evaluateOnNewDocument(beforeLoad);
     await page.goto(url + query);
     const face = new Face(page, errors);
     await face.started();
