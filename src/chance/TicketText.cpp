@@ -1,6 +1,6 @@
 #include "chance/TicketText.h"
 
-#include "data/QuotedBytes.h"
+#include "base/QuotedBytes.h"
 
 #include <algorithm>
 #include <charconv>
@@ -38,7 +38,7 @@ std::string ReadNumber(std::string_view item, int& number) {
         return {};
     if (digits)
         return std::string(item) + " is not a number from 1 to 35";
-    return QuotedBytes(item) + " is not a number from 1 to 35";
+    return base::QuotedBytes(item) + " is not a number from 1 to 35";
 }
 
 } // namespace

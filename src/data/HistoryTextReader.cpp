@@ -1,6 +1,6 @@
 #include "data/HistoryTextReader.h"
 
-#include "data/QuotedBytes.h"
+#include "base/QuotedBytes.h"
 
 #include <algorithm>
 #include <array>
@@ -78,14 +78,14 @@ std::optional<std::string> ParseDrawLine(std::string_view line, const DrawDateWa
     std::size_t comma = line.find(',');
     std::string_view date = line.substr(0, comma);
     if (date != walk.isoText())
-        return "expected the draw of " + std::string(walk.isoText()) + ", found " + QuotedBytes(date);
+        return "expected the draw of " + std::string(walk.isoText()) + ", found " + base::QuotedBytes(date);
     for (int i = 0; i < NumbersPerDraw; ++i) {
         std::size_t start = comma + 1;
         comma = line.find(',', start);
         std::string_view field = line.substr(start, comma - start);
         auto number = ParseNumber(field);
         if (!number || *number < LowestNumber || *number > HighestNumber)
-            return QuotedBytes(field) + " is not a number from 1 to 35";
+            return base::QuotedBytes(field) + " is not a number from 1 to 35";
         for (int j = 0; j < i; ++j)
             if (draw.numbers[j] == *number)
                 return "number " + std::to_string(*number) + " appears twice";

@@ -52,7 +52,14 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"ClickOffTheScreen", "click 700 10\nstate\n", "script:1: 700 10 is outside the screen"},
         ErrorCase{"DragOffTheScreen", "drag 10 10 10 480\nstate\n", "script:1: 10 480 is outside the screen"},
         ErrorCase{"ShotWithoutFile", "shot\nstate\n", "script:1: shot takes a file name"},
-        ErrorCase{"StateWithArguments", "state now\n", "script:1: state takes no argument"}),
+        ErrorCase{"StateWithArguments", "state now\n", "script:1: state takes no argument"},
+        // Bytes of the script are quoted as a history file's are, so that none reaches the terminal raw.
+        ErrorCase{"ControlBytesOfACommand", "\x1b[2J\x7f\xff\nstate\n",
+                  "script:1: unknown command '\\x1b[2J\\x7f\\xff'"},
+        ErrorCase{"ControlBytesOfANumber", "button 1\x1b\nstate\n", "script:1: '1\\x1b' is not a number"},
+        ErrorCase{"ControlBytesOfAKey", "key F\x07\nstate\n", "script:1: unknown key 'F\\x07'"},
+        ErrorCase{"ALongCommand", std::string(50, 'x') + "\nstate\n",
+                  "script:1: unknown command '" + std::string(40, 'x') + "'..."}),
     [](const testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });
 
 TEST(Script, EndsWithStatusZeroAfterPrintingEachState) {

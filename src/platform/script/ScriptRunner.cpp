@@ -1,4 +1,5 @@
 #include "platform/script/ScriptRunner.h"
+#include "base/QuotedBytes.h"
 
 #include "platform/Png.h"
 #include "platform/Utf8Path.h"
@@ -49,7 +50,7 @@ std::string parse_numbers(std::string_view command, const std::vector<std::strin
         const char* end = words[i].data() + words[i].size();
         const auto [ptr, error] = std::from_chars(words[i].data(), end, value);
         if (error != std::errc{} || ptr != end)
-            return "'" + std::string(words[i]) + "' is not a number";
+            return base::QuotedBytes(words[i]) + " is not a number";
         numbers.push_back(value);
     }
     return {};
@@ -137,7 +138,7 @@ std::string ScriptRunner::run_line(std::string_view line) {
         return {};
     }
     if (command != "button" && command != "menu" && command != "click")
-        return "unknown command '" + std::string(command) + "'";
+        return "unknown command " + base::QuotedBytes(command);
 
     if (std::string error = parse_numbers(command, words, command == "click" ? 2 : 1, numbers);
         !error.empty())
@@ -217,7 +218,7 @@ std::string ScriptRunner::key(std::string_view name) {
     }
     const ScriptKey* named = find_script_key(name);
     if (!named)
-        return "unknown key '" + std::string(name) + "'";
+        return "unknown key " + base::QuotedBytes(name);
     if (named->modifier != Key::None)
         m_events.push_back(InputEvent::key_down(named->modifier));
     press(named->key);

@@ -1,12 +1,14 @@
-#include "data/QuotedBytes.h"
+#pragma once
 
-namespace {
+#include <string>
+#include <string_view>
 
-constexpr std::size_t QuotedBytesAtMost = 40;
+namespace base {
 
-} // namespace
-
-std::string QuotedBytes(std::string_view bytes) {
+// Bytes from outside as a message shows them: quoted, at most 40 of them, anything outside printable ASCII
+// as \xNN, so that a NUL cannot cut the message short nor a control character reach the terminal.
+inline std::string QuotedBytes(std::string_view bytes) {
+    constexpr std::size_t QuotedBytesAtMost = 40;
     constexpr const char* HexDigits = "0123456789abcdef";
     std::string text = "'";
     for (unsigned char c : bytes.substr(0, QuotedBytesAtMost)) {
@@ -23,3 +25,5 @@ std::string QuotedBytes(std::string_view bytes) {
         text += "...";
     return text;
 }
+
+} // namespace base
