@@ -16,6 +16,8 @@ namespace platform {
 // Where programs keep the user's data: $XDG_DATA_HOME, else ~/.local/share; on Windows the roaming
 // application data folder (%APPDATA%).
 base::Result<std::filesystem::path> user_data_folder();
+// How the user knows that folder by name, for the help: "$XDG_DATA_HOME", "%APPDATA%".
+std::filesystem::path user_data_folder_name();
 
 // The user's pictures folder: $XDG_PICTURES_DIR, else the XDG_PICTURES_DIR line of user-dirs.dirs in
 // $XDG_CONFIG_HOME (~/.config when unset), else ~/Pictures; on Windows the Pictures known folder.

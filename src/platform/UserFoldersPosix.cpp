@@ -72,6 +72,10 @@ std::optional<std::filesystem::path> user_dirs_entry(std::string_view text, std:
     return found;
 }
 
+std::filesystem::path user_data_folder_name() {
+    return "$XDG_DATA_HOME";
+}
+
 base::Result<std::filesystem::path> user_data_folder() {
     if (std::filesystem::path folder = environment_folder("XDG_DATA_HOME"); !folder.empty())
         return folder;
