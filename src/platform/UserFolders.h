@@ -23,6 +23,10 @@ std::filesystem::path user_data_folder_name();
 // $XDG_CONFIG_HOME (~/.config when unset), else ~/Pictures; on Windows the Pictures known folder.
 base::Result<std::filesystem::path> user_pictures_folder();
 
+// Whether a file written into the pictures folder is handed to the user as a download (the web face's)
+// rather than kept there.
+bool pictures_are_downloads();
+
 // The folder a user-dirs.dirs text names for `key` (e.g. XDG_PICTURES_DIR): a line KEY="$HOME/sub" or
 // KEY="/absolute"; nothing when the text has no such line or the value is neither. Linux only.
 std::optional<std::filesystem::path> user_dirs_entry(std::string_view text, std::string_view key,

@@ -103,4 +103,8 @@ base::Result<std::filesystem::path> user_pictures_folder() {
     return home / "Pictures";
 }
 
+bool pictures_are_downloads() {
+    return false;
+}
+
 } // namespace platform

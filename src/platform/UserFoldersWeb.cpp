@@ -17,4 +17,8 @@ base::Result<std::filesystem::path> user_pictures_folder() {
     return std::filesystem::path("/home/web_user/Downloads");
 }
 
+bool pictures_are_downloads() {
+    return true;
+}
+
 } // namespace platform

@@ -40,4 +40,8 @@ base::Result<std::filesystem::path> user_pictures_folder() {
     return known_folder(FOLDERID_Pictures, "Pictures");
 }
 
+bool pictures_are_downloads() {
+    return false;
+}
+
 } // namespace platform
