@@ -283,7 +283,9 @@ std::string UsageText() {
            "                            (2 <= T <= M <= 5), as few as a search of S seconds\n"
            "                            finds (default 5), checked, and what they promise\n"
            "  --data FILE               the history file to use (default\n"
-           "                            $XDG_DATA_HOME/pelk-analyzer/draws.csv)\n"
+           "                            " +
+           DefaultHistoryFile(platform::user_data_folder_name()).string() +
+           ")\n"
            "  --scale N                 zoom the window by N (default: the largest that fits)\n"
            "  --time-of-day HH:MM:SS.CC fix the clock that seeds the random generator\n"
            "  --simulate SEED           run on fair simulated draws of the same dates instead of\n"

@@ -310,18 +310,25 @@ base::Result<> write_png(const std::filesystem::path& file, const Bitmap& bitmap
     return write_png(file, bitmap, bitmap.bounds());
 }
 
-base::Result<> write_png(const std::filesystem::path& file, const Icon& icon) {
+base::Result<std::vector<std::uint8_t>> encode_png(const Icon& icon) {
     if (icon.mask.empty())
-        return write_png(file, icon.picture);
+        return encode_png(icon.picture);
     const Rect whole = icon.picture.bounds();
     if (whole.is_empty() || icon.mask.size() != static_cast<std::size_t>(whole.width()) * whole.height())
-        return base::Failure{file.string() + ": the icon's mask does not cover its picture"};
+        return base::Failure{"the icon's mask does not cover its picture"};
     std::vector<std::uint8_t> data;
     EncodeJob job{&icon.picture, whole, nullptr, {}, {}, &data, {}, &icon.mask};
     job.packed_row.reserve(static_cast<std::size_t>(whole.width()) * 4);
     if (!run_encode(job))
-        return base::Failure{file.string() + ": " + (job.error.text[0] ? job.error.text : "cannot encode")};
-    return write_file(file, data);
+        return base::Failure{job.error.text[0] ? job.error.text : "cannot encode"};
+    return data;
+}
+
+base::Result<> write_png(const std::filesystem::path& file, const Icon& icon) {
+    auto data = encode_png(icon);
+    if (!data)
+        return base::Failure{file.string() + ": " + data.error().reason};
+    return write_file(file, *data);
 }
 
 base::Result<Bitmap> decode_png(std::span<const std::uint8_t> data) {

@@ -31,6 +31,7 @@ base::Result<std::filesystem::path> write_new_png(const std::filesystem::path& f
                                                   const std::string& stem, const Bitmap& bitmap,
                                                   const Rect& area);
 // An icon as an RGBA PNG, its masked pixels fully transparent; without a mask, as its picture.
+base::Result<std::vector<std::uint8_t>> encode_png(const Icon& icon);
 base::Result<> write_png(const std::filesystem::path& file, const Icon& icon);
 
 // Any PNG that libpng reads, converted to 8-bit RGB (alpha is dropped, palettes and grey expanded).

@@ -72,6 +72,10 @@ std::optional<std::filesystem::path> user_dirs_entry(std::string_view text, std:
     return found;
 }
 
+std::filesystem::path user_data_folder_name() {
+    return "$XDG_DATA_HOME";
+}
+
 base::Result<std::filesystem::path> user_data_folder() {
     if (std::filesystem::path folder = environment_folder("XDG_DATA_HOME"); !folder.empty())
         return folder;
@@ -97,6 +101,10 @@ base::Result<std::filesystem::path> user_pictures_folder() {
     if (auto folder = user_dirs_entry(text.str(), "XDG_PICTURES_DIR", home))
         return *folder;
     return home / "Pictures";
+}
+
+bool pictures_are_downloads() {
+    return false;
 }
 
 } // namespace platform

@@ -9,8 +9,16 @@ base::Result<std::filesystem::path> user_data_folder() {
     return std::filesystem::path("/home/web_user/.local/share");
 }
 
+std::filesystem::path user_data_folder_name() {
+    return "the browser's storage";
+}
+
 base::Result<std::filesystem::path> user_pictures_folder() {
     return std::filesystem::path("/home/web_user/Downloads");
+}
+
+bool pictures_are_downloads() {
+    return true;
 }
 
 } // namespace platform

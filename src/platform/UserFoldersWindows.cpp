@@ -24,6 +24,10 @@ base::Result<std::filesystem::path> known_folder(REFKNOWNFOLDERID id, const char
 
 } // namespace
 
+std::filesystem::path user_data_folder_name() {
+    return "%APPDATA%";
+}
+
 // %APPDATA% names the roaming application data folder; the known folder stands in where it is unset.
 base::Result<std::filesystem::path> user_data_folder() {
     const wchar_t* appdata = _wgetenv(L"APPDATA");
@@ -34,6 +38,10 @@ base::Result<std::filesystem::path> user_data_folder() {
 
 base::Result<std::filesystem::path> user_pictures_folder() {
     return known_folder(FOLDERID_Pictures, "Pictures");
+}
+
+bool pictures_are_downloads() {
+    return false;
 }
 
 } // namespace platform

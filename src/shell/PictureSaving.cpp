@@ -45,6 +45,8 @@ SavedPicture SaveWindowPicture(const platform::WindowSystem& system, const platf
 std::string SavedPictureText(const SavedPicture& saved) {
     if (!saved)
         return "The picture was not saved: " + saved.error().reason;
+    if (platform::pictures_are_downloads())
+        return "The picture of the window is downloaded as " + saved->filename().string() + ".";
     // Folder and name stand apart, so that the message box can break a long path between them.
     return "The picture of the window is saved in " + saved->parent_path().string() + " as " +
            saved->filename().string() + ".";

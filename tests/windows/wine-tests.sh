@@ -3,8 +3,9 @@
 # equal to its golden and the window under Xvfb answering clicks and keys (app_tests, with the Windows
 # program as the program under test); --export and --import byte for byte as this build writes them, two
 # imports in a row into the same file, in a folder named with letters beyond ASCII and into %APPDATA%;
-# --stats the same text, --stats --json the same figures within 1e-12 relative (the maths libraries round a
-# last digit otherwise); F12 into the Pictures folder; one desktop copy per history file. All in a Wine
+# --stats, --check, --backtest, --wheel and --export - the same text, their --json the same figures within
+# 1e-12 relative (the maths libraries round a last digit otherwise); F12 into the Pictures folder; one
+# desktop copy per history file. All in a Wine
 # prefix and a home folder made afresh for the run, with one Wine server for all of it.
 #   wine-tests.sh BUILD-FOLDER PELK-ANALYZER.EXE
 set -uo pipefail
@@ -35,11 +36,12 @@ PELK_PROGRAM_UNDER_TEST=$windows "$build/tests/app_tests" --gtest_filter='FromTh
     --gtest_brief=1 || fail "the headless pictures of the Windows program"
 
 # The two programs on the same command line, each in a folder of its own: the files they write there, and
-# what they print, must be the same.
+# what they print, must be the same, and this build's run must succeed.
 mkdir -p "$folder/linux" "$folder/windows"
 both() {
     (cd "$folder/linux" && "$linux" "$@" >stdout 2>stderr; echo $? >status)
     (cd "$folder/windows" && "$windows" "$@" >stdout 2>stderr; echo $? >status)
+    [ "$(cat "$folder/linux/status")" -eq 0 ] || fail "$*: this build's run failed: $(cat "$folder/linux/stderr")"
 }
 same() {
     local file
@@ -58,11 +60,10 @@ same status "dätä €/draws.csv"
 both --import "$folder/longer.csv" --data "dätä €/draws.csv"
 same status "dätä €/draws.csv"
 cmp -s "$folder/longer.csv" "$folder/windows/dätä €/draws.csv" || fail "the second import did not replace the first"
-both --stats --data "dätä €/draws.csv"
-same status stdout
-both --stats --json --data "dätä €/draws.csv"
-same status
-python3 - "$folder/linux/stdout" "$folder/windows/stdout" <<'COMPARE' || fail "--stats --json differs"
+# The reports, and the export to standard output, end their lines as on Linux; their JSON gives the same
+# figures.
+same_json() {
+    python3 - "$folder/linux/stdout" "$folder/windows/stdout" <<'COMPARE'
 import json, math, sys
 def same(a, b, where):
     if isinstance(a, float) or isinstance(b, float):
@@ -78,6 +79,22 @@ def same(a, b, where):
     return ok
 sys.exit(0 if same(json.load(open(sys.argv[1])), json.load(open(sys.argv[2])), "report") else 1)
 COMPARE
+}
+while read -r report; do
+    # shellcheck disable=SC2086 # the report's words
+    both $report --data "dätä €/draws.csv"
+    same status stdout
+    both $report --json --data "dätä €/draws.csv"
+    same status
+    same_json || fail "$report --json differs"
+done <<'REPORTS'
+--stats
+--check 3,14,15,26,35
+--backtest
+--wheel 1,2,3,4,5,6,7,8,9,10 --guarantee 3if5
+REPORTS
+both --export - --data "dätä €/draws.csv"
+same status stdout
 
 # Without --data the history is %APPDATA%\pelk-analyzer\draws.csv.
 (cd "$folder/windows" && "$windows" --import "$folder/longer.csv" >/dev/null 2>&1) || fail "--import into %APPDATA%"
