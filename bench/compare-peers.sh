@@ -6,7 +6,8 @@
 #   - start-up, export and import over 10,000 draws against 618, and every window's paint (paint_bench);
 #   - the peak memory of every run of the program;
 #   - the desktop face's start to its first frame under Xvfb against a bare SDL2 program showing one frame.
-# Installs Debian's gnuplot-nox and python3-matplotlib when they are missing (with sudo when not root).
+# Installs Debian's gnuplot-nox, python3-matplotlib, libbenchmark-dev and xvfb when they are missing (with sudo
+# when not root).
 #
 #     bash bench/compare-peers.sh
 set -euo pipefail
@@ -18,6 +19,10 @@ runs=${RUNS:-21}
 missing=()
 command -v gnuplot >/dev/null || missing+=(gnuplot-nox)
 /usr/bin/python3 -c 'import matplotlib' 2>/dev/null || missing+=(python3-matplotlib)
+# The benchmarks' library and the X server of the desktop figure, which the program's own build lacks.
+dpkg-query -W -f='${Status}' libbenchmark-dev 2>/dev/null | grep -q "install ok installed" ||
+    missing+=(libbenchmark-dev)
+command -v Xvfb >/dev/null || missing+=(xvfb)
 if ((${#missing[@]})); then
     as_root=()
     [[ $(id -u) -eq 0 ]] || as_root=(sudo)
@@ -28,7 +33,8 @@ if ((${#missing[@]})); then
 fi
 
 # --- The program and the measuring tools, as the README builds them ------------------------------------
-cmake -S . -B build >/dev/null
+# The benchmarks also where the README's run command left them out of this build folder.
+cmake -S . -B build -DPELK_BENCHMARKS=ON >/dev/null
 cmake --build build -j "$(nproc)" --target pelk-analyzer run_measured print_line_baseline print_line_own_runtime save_only_baseline paint_bench \
     bare_sdl_window first_frame_exit >/dev/null
 program=$PWD/build/src/pelk-analyzer
