@@ -60,6 +60,25 @@ std::vector<DialogTemplate> ChanceHelpDialogs() {
                        "one p below 0.05 turns up about one time in four by chance alone, so only a p below "
                        "0.05/6 = 0.0083 would be worth a second look.",
                    }),
+        ChanceHelp("DIALOG_W", "Wheel Numbers Help",
+                   {
+                       "A wheel is a set of tickets over a pool of your numbers that keeps a promise, T if "
+                       "M: whenever at least M of the pool's numbers are among the five drawn, at least one "
+                       "ticket holds at least T of the drawn ones.",
+                       "Pick 6 to 20 numbers: click them, or type a number and press Enter; again to take "
+                       "one back. Choose the promise with its button, then press Make Wheel; the search "
+                       "takes up to about five seconds, and the wheel is checked against every set of M "
+                       "numbers of the pool.",
+                       "The window shows the tickets (Tickets Up and Tickets Down, or Page Up and Page "
+                       "Down, move through them), their number against the fewest that any wheel could "
+                       "have, and how rarely the promise applies: a fair draw holds M of the pool only one "
+                       "draw in so many.",
+                       "A wheel does not change any ticket's chance: each ticket still matches 5/7 of a "
+                       "number a draw on average, as any five numbers do. It only arranges which tickets "
+                       "share the matches.",
+                       "On the command line, pelk-analyzer --wheel 3,7,12,18,25,31 --guarantee 2if2 prints "
+                       "the same wheel.",
+                   }),
         ChanceHelp("DIALOG_CH", "Chance Help",
                    {
                        "Draws are random: tall bars, rising lines and long waits come from chance alone, "
@@ -69,13 +88,15 @@ std::vector<DialogTemplate> ChanceHelpDialogs() {
                        "against the odds of a fair draw.",
                        "Picks Against Chance: six ways of picking numbers, each tested on every draw with "
                        "only the draws before it, against chance.",
+                       "Wheel Numbers: tickets over a pool of your numbers that keep a promise when enough "
+                       "of the pool is drawn, and how rarely that is.",
                        "Chance Band, or the key C in the Frequency and Conjunction Analyzers and the "
                        "Frequency Chart: two dark cyan lines mark the counts that fair draws give 19 times "
                        "in 20. A check mark shows that it is on.",
                        "F12 saves a picture of the front window in your pictures folder.",
                        "On the command line, pelk-analyzer --stats tells what chance alone would show in "
-                       "the draws, --check 3,7,12,25,31 checks a ticket, and --backtest tests the six "
-                       "pickers; --json gives any of them as JSON.",
+                       "the draws, --check 3,7,12,25,31 checks a ticket, --backtest tests the six pickers "
+                       "and --wheel makes a wheel; --json gives any of them as JSON.",
                    }),
     };
 }

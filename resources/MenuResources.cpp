@@ -71,7 +71,7 @@ std::vector<MenuTemplate> MakeMenus() {
          {
              Popup("About", {Item("About Tarnovelshire 'Pelk' Lottery Analyzer", 12)}),
              Popup("Chance", {Item("Check Numbers", 21), Item("Picks Against Chance", 22),
-                              Item("Chance Band", 23), Item("Chance Help", 24)}),
+                              Item("Wheel Numbers", 25), Item("Chance Band", 23), Item("Chance Help", 24)}),
              Help({
                  Item("Frequency Analyzer Help", 109),
                  Item("Regression Analyzer Help", 110),
@@ -104,6 +104,7 @@ std::vector<MenuTemplate> MakeMenus() {
         {"menu_3", {Help({Item("Enter New or Change Old Data Help", 1152)})}},
         {"menu14", {Help({Item("Check Numbers Help", 119)})}},
         {"menu15", {Help({Item("Picks Against Chance Help", 120)})}},
+        {"menu16", {Help({Item("Wheel Numbers Help", 121)})}},
     };
 }
 

@@ -54,3 +54,5 @@ picture frequency-simulated 'button 1000' --simulate 7
 # them replaced by typing, and 22 Picks Against Chance.
 picture check-numbers $'menu 21\nkey 1\nkey 4\nkey 7\nkey Return'
 picture picks-against-chance 'menu 22'
+# 25 Wheel Numbers: 4 if 4 (button 1037) over eleven numbers, typed, and Make Wheel (button 1039).
+picture wheel-numbers $'menu 25\nkey 3\nkey Return\nkey 5\nkey 8\nkey 1\nkey 1\nkey 1\nkey 4\nkey 1\nkey 7\nkey 2\nkey 0\nkey 2\nkey 3\nkey 2\nkey 6\nkey 2\nkey 9\nkey 3\nkey 2\nbutton 1037\nbutton 1039'

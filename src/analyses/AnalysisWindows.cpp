@@ -9,6 +9,7 @@
 #include "analyses/TRandomWindow.h"
 #include "analyses/TRegressionWindow.h"
 #include "analyses/TSkippingWindow.h"
+#include "analyses/TWheelNumbersWindow.h"
 #include "shell/CommandNumbers.h"
 #include "shell/TAnalyzerApp.h"
 
@@ -22,4 +23,5 @@ void RegisterAnalysisWindows(TAnalyzerApp& app) {
     app.RegisterAnalysisWindow(id_Random, TAnalyzerApp::FactoryOf<TRandomWindow>());
     app.RegisterMenuWindow(cm_CheckNumbers, TAnalyzerApp::FactoryOf<TCheckNumbersWindow>());
     app.RegisterMenuWindow(cm_PicksAgainstChance, TAnalyzerApp::FactoryOf<TPicksWindow>());
+    app.RegisterMenuWindow(cm_WheelNumbers, TAnalyzerApp::FactoryOf<TWheelNumbersWindow>());
 }

@@ -1,5 +1,7 @@
 #include "analyses/CheckNumbersPicture.h"
 
+#include "analyses/NumberGrid.h"
+
 #include "chance/CheckReport.h"
 #include "shell/DrawingPrimitives.h"
 #include "shell/NumberText.h"
@@ -11,11 +13,6 @@
 
 namespace {
 
-// The grid: cells of 36 x 36 pixels from (14, 34).
-constexpr int GridLeft = 14;
-constexpr int GridTop = 34;
-constexpr int Cell = 36;
-
 // The figures to the right of the grid.
 constexpr int TableTop = 32;
 constexpr int LineHeight = 16;
@@ -25,14 +22,6 @@ constexpr int ListTop = 298;
 
 void TextRight(platform::Canvas& canvas, int right, int y, const std::string& text) {
     canvas.text_out(right - canvas.font().text_width(text), y, text);
-}
-
-int CellLeft(int number) {
-    return GridLeft + Cell * ((number - 1) / 7);
-}
-
-int CellTop(int number) {
-    return GridTop + Cell * ((number - 1) % 7);
 }
 
 void DrawTable(platform::Canvas& canvas, const TicketCheck& check) {
@@ -108,14 +97,6 @@ void DrawThreePlus(platform::Canvas& canvas, const TicketCheck& check) {
 
 } // namespace
 
-int CheckGridNumber(int x, int y) {
-    if (x < GridLeft || y < GridTop)
-        return 0;
-    const int column = (x - GridLeft) / Cell;
-    const int row = (y - GridTop) / Cell;
-    return column < 5 && row < 7 ? 7 * column + row + 1 : 0;
-}
-
 void DrawNumberGrid(platform::Canvas& canvas, const std::vector<int>& chosen) {
     canvas.set_text_color(DarkBlue);
     canvas.text_out(14, 8, "Your numbers:");
@@ -123,14 +104,7 @@ void DrawNumberGrid(platform::Canvas& canvas, const std::vector<int>& chosen) {
     for (std::size_t i = 0; i < 5; ++i)
         canvas.text_out(114 + 20 * static_cast<int>(i), 8,
                         i < chosen.size() ? NumberText(chosen[i], 2) : " -");
-    for (int number = LowestNumber; number <= HighestNumber; ++number) {
-        const int x = CellLeft(number), y = CellTop(number);
-        DrawFrame(canvas, x, y, x + Cell - 4, y + Cell - 4, 2, DarkBlue);
-        if (std::ranges::find(chosen, number) != chosen.end())
-            DrawFrame(canvas, x + 4, y + 4, x + Cell - 8, y + Cell - 8, 3, Red);
-        canvas.set_text_color(DarkBlue);
-        canvas.text_out(x + 8, y + 8, NumberText(number, 2));
-    }
+    DrawGridCells(canvas, chosen);
 }
 
 void DrawChoosePrompt(platform::Canvas& canvas, int chosen) {

@@ -8,10 +8,7 @@
 // The parts of the Check Numbers window's picture. The 35 numbers to choose from stand in a grid of five
 // columns of seven, running down the columns, at the left; the figures of the ticket check fill the rest.
 
-// The number whose grid cell holds a client point, 0 when none does.
-int CheckGridNumber(int x, int y);
-
-// The grid, the chosen numbers framed in red, and the chosen numbers in a line above it.
+// The grid (NumberGrid.h), the chosen numbers framed in red, and the chosen numbers in a line above it.
 void DrawNumberGrid(platform::Canvas& canvas, const std::vector<int>& chosen);
 
 // What to do while fewer than five numbers are chosen.

@@ -1,6 +1,7 @@
 #include "analyses/TCheckNumbersWindow.h"
 
 #include "analyses/CheckNumbersPicture.h"
+#include "analyses/NumberGrid.h"
 #include "chance/TicketCheck.h"
 #include "data/DrawHistory.h"
 #include "platform/window/WindowSystem.h"
@@ -48,7 +49,7 @@ bool TCheckNumbersWindow::on_button(int id) {
 }
 
 void TCheckNumbersWindow::on_left_button_down(int x, int y) {
-    ToggleNumber(CheckGridNumber(x, y));
+    ToggleNumber(GridNumber(x, y));
 }
 
 bool TCheckNumbersWindow::on_key(platform::Key key, char character) {

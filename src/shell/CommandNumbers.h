@@ -9,6 +9,7 @@ enum MenuCommand : int {
     cm_PicksAgainstChance = 22,
     cm_ChanceBand = 23,
     cm_ChanceHelp = 24,
+    cm_WheelNumbers = 25,
     cm_Past208 = 101,
     cm_Past104 = 102,
     cm_Past52 = 103,
@@ -27,6 +28,7 @@ enum MenuCommand : int {
     cm_HelpRandom = 118,
     cm_HelpCheckNumbers = 119,
     cm_HelpPicks = 120,
+    cm_HelpWheel = 121,
     cm_HelpChartDate = 1131,
     cm_HelpChartView = 1132,
     cm_HelpEntryDate = 1151,
@@ -79,5 +81,12 @@ enum ButtonId : int {
     id_FirstDraw = 1025,
     id_LastDraw = 1026,
     id_ClearNumbers = 1027, // in the Check Numbers window
+    // In the Wheel Numbers window: the guarantees 2 if 2, 2 if 3, ... 4 if 5 in that order, then the rest.
+    id_Guarantee2if2 = 1030,
+    id_Guarantee4if5 = 1038,
+    id_MakeWheel = 1039,
+    id_ClearPool = 1040,
+    id_TicketsUp = 1041,
+    id_TicketsDown = 1042,
     id_SaveData = 1000, // in the data-entry window only
 };

@@ -143,6 +143,15 @@ std::string TAnalyzerApp::StateJson() const {
     json["chance_band"] = m_chanceBandShown;
     json["simulated"] = m_source.simulated ? nlohmann::ordered_json(*m_source.simulated) : nullptr;
     json["ticket"] = m_chosenTicket;
+    json["wheel"] = nullptr;
+    if (m_wheelNumbers) {
+        const WheelChoice& choice = *m_wheelNumbers;
+        json["wheel"] = {
+            {"pool", choice.pool},
+            {"t", choice.guarantee.t},
+            {"m", choice.guarantee.m},
+            {"size", choice.wheel ? nlohmann::ordered_json(choice.wheel->tickets.size()) : nullptr}};
+    }
     // A caption is text of the program's own, but one that is not UTF-8 is still a line a script can read.
     return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }

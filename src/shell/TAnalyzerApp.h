@@ -6,6 +6,7 @@
 #include "data/HistorySource.h"
 #include "shell/RandomSet.h"
 #include "shell/SharedSelections.h"
+#include "shell/WheelChoice.h"
 
 #include <filesystem>
 #include <functional>
@@ -84,6 +85,13 @@ class TAnalyzerApp {
     // The numbers chosen in the Check Numbers window, ascending; empty while it is not open.
     std::vector<int>& ChosenTicket() { return m_chosenTicket; }
     const std::vector<int>& ChosenTicket() const { return m_chosenTicket; }
+    // What the Wheel Numbers window works on; nothing while it is not open.
+    std::optional<WheelChoice>& WheelNumbers() { return m_wheelNumbers; }
+    const std::optional<WheelChoice>& WheelNumbers() const { return m_wheelNumbers; }
+    // The budget of the window's search: that of --wheel, so that the two make the same wheel, unless a
+    // test that makes many wheels asks for less.
+    double WheelSeconds() const { return m_wheelSeconds; }
+    void SetWheelSeconds(double seconds) { m_wheelSeconds = seconds; }
     // The lock a write of the history file holds, taken now, or nothing when the run holds it already; or
     // why this run may not write the file. A file that was bad at start is never overwritten, and only the
     // holder of the file's lock writes it: the desktop face holds the lock for its whole run (it takes it
@@ -122,6 +130,8 @@ class TAnalyzerApp {
     RandomNumbers m_randomSet{};
     bool m_chanceBandShown = false;
     std::vector<int> m_chosenTicket;
+    std::optional<WheelChoice> m_wheelNumbers;
+    double m_wheelSeconds = DefaultWheelSeconds;
     std::map<int, WindowFactory> m_analysisWindows;
     std::map<int, WindowFactory> m_menuWindows;
     std::map<int, WindowFactory> m_views;

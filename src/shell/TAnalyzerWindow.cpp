@@ -38,10 +38,11 @@ constexpr std::array<ButtonPlace, 11> MainWindowButtons = {{
 }};
 
 // The main-menu items that are grayed while an analysis window is open.
-constexpr std::array<int, 15> MainMenuItems = {
-    cm_About,         cm_CheckNumbers,   cm_PicksAgainstChance, cm_ChanceBand,   cm_ChanceHelp,
-    cm_HelpFrequency, cm_HelpRegression, cm_HelpConjunction,    cm_HelpOverdue,  cm_HelpChart,
-    cm_HelpPatterns,  cm_HelpEntry,      cm_HelpArchives,       cm_HelpSkipping, cm_HelpRandom};
+constexpr std::array<int, 16> MainMenuItems = {
+    cm_About,           cm_CheckNumbers, cm_PicksAgainstChance, cm_ChanceBand,
+    cm_ChanceHelp,      cm_WheelNumbers, cm_HelpFrequency,      cm_HelpRegression,
+    cm_HelpConjunction, cm_HelpOverdue,  cm_HelpChart,          cm_HelpPatterns,
+    cm_HelpEntry,       cm_HelpArchives, cm_HelpSkipping,       cm_HelpRandom};
 
 constexpr std::array<int, 8> NavigationItems = {cm_Back100,    cm_Back200,    cm_Back500,    cm_Back1000,
                                                 cm_Forward100, cm_Forward200, cm_Forward500, cm_Forward1000};
@@ -87,9 +88,10 @@ void OpenOverMainWindow(TAnalyzerWindow& main, const TAnalyzerApp::WindowFactory
 const TAnalyzerWindow::Entry TAnalyzerWindow::CommandTable[] = {
     {cm_About, cm_About, &TAnalyzerWindow::ShowAbout},
     {cm_CheckNumbers, cm_PicksAgainstChance, &TAnalyzerWindow::OpenMenuWindow},
+    {cm_WheelNumbers, cm_WheelNumbers, &TAnalyzerWindow::OpenMenuWindow},
     {cm_ChanceBand, cm_ChanceBand, &TAnalyzerWindow::SwitchChanceBand},
     {cm_ChanceHelp, cm_ChanceHelp, &TAnalyzerWindow::ShowHelp},
-    {cm_HelpCheckNumbers, cm_HelpPicks, &TAnalyzerWindow::ShowHelp},
+    {cm_HelpCheckNumbers, cm_HelpWheel, &TAnalyzerWindow::ShowHelp},
     {cm_Past208, cm_SinceFirst, &TAnalyzerWindow::SelectDrawsToTest},
     {cm_HelpFrequency, cm_HelpRandom, &TAnalyzerWindow::ShowHelp},
     {cm_HelpChartDate, cm_HelpChartView, &TAnalyzerWindow::ShowHelp},

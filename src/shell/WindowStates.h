@@ -21,6 +21,7 @@ enum WindowStateValue : std::int16_t {
     ws_DataEntry = 13,
     ws_CheckNumbers = 14,
     ws_PicksAgainstChance = 15,
+    ws_WheelNumbers = 16,
 };
 
 // The windows that draw a count chart, and with it the chance band when it is shown.

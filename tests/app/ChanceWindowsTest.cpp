@@ -16,12 +16,6 @@
 
 namespace {
 
-// The centre of number n's cell in the Check Numbers grid: five columns of seven from (14, 34), 36 pixels a
-// cell, the numbers running down the columns.
-std::string ChooseNumber(int n) {
-    return Click(14 + 36 * ((n - 1) / 7) + 16, 34 + 36 * ((n - 1) % 7) + 16);
-}
-
 std::string TicketJson(const std::string& numbers) {
     return "\"ticket\":[" + numbers + "]";
 }
@@ -55,9 +49,9 @@ TEST(ChanceWindows, NumbersAreChosenByClickOrByTypingAtMostFive) {
         const char* ticket;
     };
     const Case cases[] = {
-        {"a chosen number clicked is taken back", ChooseNumber(14), "6,16,29,33"},
-        {"a sixth number is not taken", ChooseNumber(1), "6,14,16,29,33"},
-        {"taken back, then another", ChooseNumber(14) + ChooseNumber(35), "6,16,29,33,35"},
+        {"a chosen number clicked is taken back", GridPick(14), "6,16,29,33"},
+        {"a sixth number is not taken", GridPick(1), "6,14,16,29,33"},
+        {"taken back, then another", GridPick(14) + GridPick(35), "6,16,29,33,35"},
         {"a click beside the grid chooses nothing", Click(400, 200) + Click(5, 5), "6,14,16,29,33"},
         {"cleared", Button(id_ClearNumbers), ""},
         {"typed: one digit and Enter, two digits, a digit above 3",

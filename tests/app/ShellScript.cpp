@@ -31,7 +31,7 @@ ScriptOutcome RunShellScript(const std::string& script, const std::function<void
         probe.mainMenuEnabled = app.MainWindow().menu()->is_enabled(cm_About);
         for (int item = cm_HelpFrequency; item <= cm_HelpRandom; ++item)
             EXPECT_EQ(app.MainWindow().menu()->is_enabled(item), probe.mainMenuEnabled) << item;
-        for (int item = cm_CheckNumbers; item <= cm_ChanceHelp; ++item)
+        for (int item = cm_CheckNumbers; item <= cm_WheelNumbers; ++item)
             EXPECT_EQ(app.MainWindow().menu()->is_enabled(item), probe.mainMenuEnabled) << item;
         probe.chanceBandChecked = app.MainWindow().menu()->is_checked(cm_ChanceBand);
         if (const platform::Dialog* dialog = system.open_dialog())

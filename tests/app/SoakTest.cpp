@@ -65,6 +65,7 @@ constexpr KnownWindow KnownWindows[] = {
     {"Random Numbers Generator", ws_Random, 1},
     {"Check Numbers", ws_CheckNumbers, 1},
     {"Picks Against Chance", ws_PicksAgainstChance, 1},
+    {"Wheel Numbers", ws_WheelNumbers, 1},
     {"Frequency Chart", ws_FrequencyChart, 2},
     {"Trend Graph", ws_TrendGraph, 2},
     {"Enter New Data", ws_DataEntry, 2},
@@ -97,7 +98,7 @@ bool IsTransition(int from, int to) {
         return true;
     if (from == ws_Main)
         return (to >= ws_Frequency && to <= ws_Random) || to == ws_CheckNumbers ||
-               to == ws_PicksAgainstChance;
+               to == ws_PicksAgainstChance || to == ws_WheelNumbers;
     if (IsViewState(to))
         return from == DateWindowOf(to);
     if (IsViewState(from))
@@ -150,6 +151,9 @@ class RandomWalk {
             platform::WindowSystem system(presenter);
             TAnalyzerApp app(system, m_historyFile, m_faultReport, LockHolding::WhileWriting);
             RegisterProgramWindows(app);
+            // Wheels get made now and then; a short search keeps the walk quick, and its wheels are
+            // checked all the same.
+            app.SetWheelSeconds(0.02);
             m_app = &app;
             m_presenter = &presenter;
             m_previousState.reset();
@@ -215,7 +219,7 @@ class RandomWalk {
     std::optional<std::string> ButtonEvent(const platform::Window& front) {
         std::vector<int> ids;
         for (const auto& button : front.controls())
-            if (Screen.contains(button->screen_center()))
+            if (Screen.contains(button->screen_center()) && !button->is_grayed())
                 ids.push_back(button->id());
         if (ids.empty())
             return std::nullopt;
@@ -340,7 +344,7 @@ class RandomWalk {
                 return Fail("two windows of level " + std::to_string(known->level) + " are open");
             open.insert(known->state);
         }
-        if (state < ws_Main || state > ws_PicksAgainstChance)
+        if (state < ws_Main || state > ws_WheelNumbers)
             return Fail("WindowState is " + std::to_string(state));
         if (open != OpenWindowsOf(state))
             return Fail("the open windows do not match WindowState " + std::to_string(state));
@@ -375,6 +379,22 @@ class RandomWalk {
             std::ranges::any_of(ticket, [](int n) { return n < 1 || n > 35; }))
             return Fail("the chosen ticket is " + std::to_string(ticket.size()) +
                         " numbers out of order or range");
+        if (const std::optional<WheelChoice>& wheel = m_app->WheelNumbers();
+            wheel.has_value() != (state == ws_WheelNumbers))
+            return Fail("the wheel's choice is there only while its window is open");
+        else if (wheel) {
+            const std::vector<int>& pool = wheel->pool;
+            if (pool.size() > 20 || !std::ranges::is_sorted(pool) ||
+                std::ranges::adjacent_find(pool) != pool.end() ||
+                std::ranges::any_of(pool, [](int n) { return n < 1 || n > 35; }))
+                return Fail("the wheel's pool is " + std::to_string(pool.size()) +
+                            " numbers out of order or range");
+            if (wheel->wheel &&
+                (wheel->wheel->pool != pool || !(wheel->wheel->guarantee == wheel->guarantee) ||
+                 !wheel->wheel->check.holds))
+                return Fail(
+                    "the wheel shown is not one of the pool and guarantee chosen, or fails its check");
+        }
         std::set<int> randomSet;
         for (int number : m_app->RandomSet())
             if (number >= LowestNumber && number <= HighestNumber)

@@ -109,8 +109,37 @@ std::vector<PictureCase> Pictures() {
          Take::Shot,
          Harness::ProgramWindows,
          {R"("ticket":[6,16,29,33])"}},
-        {"picks-against-chance", Menu(cm_PicksAgainstChance), Take::Shot, Harness::ProgramWindows,
+        {"picks-against-chance",
+         Menu(cm_PicksAgainstChance),
+         Take::Shot,
+         Harness::ProgramWindows,
          {WindowStateJson(ws_PicksAgainstChance), R"("front":"Picks Against Chance")"}},
+        // Wheel Numbers at the start: no pool, and every button grayed but Exit and 2 if 2, which needs
+        // only two numbers in the pool.
+        {"wheel-numbers-start",
+         Menu(cm_WheelNumbers),
+         Take::Shot,
+         Harness::ProgramWindows,
+         {WindowStateJson(ws_WheelNumbers), R"("wheel":{"pool":[],"t":2,"m":2,"size":null})"}},
+        // 2 if 2 over ten numbers: six tickets, as few as any wheel can have.
+        {"wheel-numbers-2if2-ten",
+         Menu(cm_WheelNumbers) + GridPicks({3, 7, 9, 12, 15, 18, 21, 24, 30, 33}) + Button(id_MakeWheel),
+         Take::Shot,
+         Harness::ProgramWindows,
+         {R"("wheel":{"pool":[3,7,9,12,15,18,21,24,30,33],"t":2,"m":2,"size":6})"}},
+        // 4 if 4 over eleven numbers, picked by typing: 66 tickets, the third page by buttons or by keys.
+        {"wheel-numbers-4if4-eleven-page-3",
+         Menu(cm_WheelNumbers) + Key("1") + Key("Return") + Key("2") + Key("Return") + Key("3") +
+             Key("Return") + Key("4") + Key("5") + Key("6") + Key("7") + Key("8") + Key("9") + Key("1") +
+             Key("0") + Key("1") + Key("1") + Button(id_Guarantee2if2 + 7) + Button(id_MakeWheel) +
+             Button(id_TicketsDown) + Button(id_TicketsDown),
+         Take::Shot,
+         Harness::ProgramWindows,
+         {R"("wheel":{"pool":[1,2,3,4,5,6,7,8,9,10,11],"t":4,"m":4,"size":66})"}},
+        {"wheel-numbers-4if4-eleven-page-3",
+         Menu(cm_WheelNumbers) + GridPicks({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}) +
+             Button(id_Guarantee2if2 + 7) + Button(id_MakeWheel) + Key("PageDown") + Key("PageDown")},
+        {"help-121-wheel", Menu(cm_WheelNumbers) + Menu(cm_HelpWheel), Take::Screen},
 
         {"frequency-208", Button(id_Frequency)},
         {"frequency-104", Button(id_Frequency) + Button(id_Draws104)},

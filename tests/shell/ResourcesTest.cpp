@@ -52,9 +52,9 @@ std::vector<int> NumbersIn(const std::string& text) {
     return numbers;
 }
 
-const std::vector<std::string> MenuNames = {"menum",  "menu0",  "menu1",  "menu2", "menu3", "menu4",
-                                            "menu5",  "menu6",  "menu7",  "menu8", "menu9", "menu_1",
-                                            "menu_2", "menu_3", "menu14", "menu15"};
+const std::vector<std::string> MenuNames = {"menum",  "menu0",  "menu1",  "menu2",  "menu3", "menu4",
+                                            "menu5",  "menu6",  "menu7",  "menu8",  "menu9", "menu_1",
+                                            "menu_2", "menu_3", "menu14", "menu15", "menu16"};
 
 } // namespace
 
@@ -125,6 +125,7 @@ TEST(MenuResources, HelpItemsOfEachWindow) {
         {"menu_3", {1152}},
         {"menu14", {119}},
         {"menu15", {120}},
+        {"menu16", {121}},
     };
     std::set<int> offered;
     for (const Case& c : cases) {
@@ -206,14 +207,14 @@ TEST(DialogResources, HelpDialogTableBindsEachCommandToItsOwnDialog) {
         EXPECT_STREQ(HelpDialogFor(entry.command), entry.dialog);
         EXPECT_NE(FindDialog(entry.dialog), nullptr) << entry.dialog;
     }
-    EXPECT_EQ(commands.size(), 19u);
-    EXPECT_EQ(dialogs.size(), 19u);
-    for (int notHelp : {0, 12, 21, 23, 108, 121, 1130, 1133, 1163, 601})
+    EXPECT_EQ(commands.size(), 20u);
+    EXPECT_EQ(dialogs.size(), 20u);
+    for (int notHelp : {0, 12, 21, 23, 25, 108, 122, 1130, 1133, 1163, 601})
         EXPECT_EQ(HelpDialogFor(notHelp), nullptr) << notHelp;
 }
 
 TEST(DialogResources, DialogsAreFoundWithoutRegardToCase) {
-    EXPECT_EQ(AllDialogs().size(), 20u);
+    EXPECT_EQ(AllDialogs().size(), 21u);
     EXPECT_EQ(FindDialog("dialog_5A"), FindDialog("DIALOG_5a"));
     ASSERT_NE(FindDialog("about"), nullptr);
     EXPECT_EQ(FindDialog("about")->name, "ABOUT");

@@ -3,6 +3,7 @@
 #include "platform/window/Dialog.h"
 #include "shell/CommandNumbers.h"
 
+#include <initializer_list>
 #include <string>
 
 // Steps of a headless script of the program, the buttons and commands named by its constants (for the tests
@@ -25,6 +26,19 @@ inline std::string Click(int x, int y) {
 // A key pressed and released: a letter or digit, or a key name such as "Escape".
 inline std::string Key(const std::string& name) {
     return "key " + name + "\n";
+}
+
+// A click on number n of the Chance windows' grid: five columns of seven from (14, 34), 36 pixels a cell, the
+// numbers running down the columns.
+inline std::string GridPick(int n) {
+    return Click(14 + 36 * ((n - 1) / 7) + 16, 34 + 36 * ((n - 1) % 7) + 16);
+}
+
+inline std::string GridPicks(std::initializer_list<int> numbers) {
+    std::string steps;
+    for (int n : numbers)
+        steps += GridPick(n);
+    return steps;
 }
 
 inline std::string Times(int count, const std::string& step) {
