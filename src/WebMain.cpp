@@ -8,15 +8,17 @@
 #include <string>
 
 int main(int argc, char** argv) {
-    CommandLineResult parsed = ParseCommandLine(argc, argv);
-    const CommandLine& options = parsed.options;
-    std::string refusal = parsed.error;
-    if (refusal.empty() && (options.mode != RunMode::Desktop || options.dataFile))
+    const base::Result<CommandLine> parsed = ParseCommandLine(argc, argv);
+    std::string refusal;
+    if (!parsed)
+        refusal = parsed.error().reason;
+    else if (parsed->mode != RunMode::Desktop || parsed->dataFile)
         refusal = "the page takes only simulate, scale and time-of-day, as in ?simulate=7&scale=2";
     if (!refusal.empty()) {
         platform::web::end_page("pelk-analyzer: " + refusal);
         return 2;
     }
+    const CommandLine& options = *parsed;
     // The page's folders are its own, always there.
     WebAnalyzer run({HistoryFileOf(options).value(), options.scale, options.timeOfDay, options.simulateSeed});
     return run.Run();

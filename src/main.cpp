@@ -19,12 +19,12 @@ int main(int argc, char** argv) {
     std::vector<const char*> texts;
     for (const std::string& argument : arguments)
         texts.push_back(argument.c_str());
-    CommandLineResult parsed = ParseCommandLine(static_cast<int>(texts.size()), texts.data());
-    if (!parsed.error.empty()) {
-        ProgramMessage(parsed.error);
+    const base::Result<CommandLine> parsed = ParseCommandLine(static_cast<int>(texts.size()), texts.data());
+    if (!parsed) {
+        ProgramMessage(parsed.error().reason);
         return 2;
     }
-    const CommandLine& options = parsed.options;
+    const CommandLine& options = *parsed;
     switch (options.mode) {
     case RunMode::Desktop:
         return RunDesktop(options);

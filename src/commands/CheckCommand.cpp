@@ -7,16 +7,16 @@
 #include "program/ProgramMessage.h"
 
 int RunCheck(const CommandLine& options) {
-    TicketReading reading = ParseTicket(options.ticket);
-    if (!reading.error.empty()) {
-        ProgramMessage(reading.error);
+    const base::Result<Ticket> ticket = ParseTicket(options.ticket);
+    if (!ticket) {
+        ProgramMessage(ticket.error().reason);
         return 2;
     }
     DrawHistory history;
     std::optional<HistorySource> source = LoadReportHistory(history, options);
     if (!source)
         return 2;
-    TicketCheck check = ComputeTicketCheck(history.DrawArchive(), reading.ticket);
+    TicketCheck check = ComputeTicketCheck(history.DrawArchive(), *ticket);
     return WriteReport(options.json ? JsonReport(*source, CheckJson(check))
                                     : CheckText(check, HistoryDescription(*source), HistoryNote(*source)));
 }

@@ -198,13 +198,9 @@ std::vector<std::string> TicketJoined(std::vector<std::string> words) {
 
 } // namespace
 
-CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
-    CommandLineResult result;
-    CommandLine& options = result.options;
-    auto fail = [&](std::string error) {
-        result.error = std::move(error);
-        return result;
-    };
+base::Result<CommandLine> ParseCommandLine(int argc, const char* const* argv) {
+    CommandLine options;
+    auto fail = [](std::string error) { return base::Result<CommandLine>(base::Failure{std::move(error)}); };
 
     std::vector<option> longOptions;
     std::string shortOptions = "+:"; // no reordering of the arguments; ':' for a missing value
@@ -241,7 +237,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
             return fail(MisusedOptionError(*rule));
         if (rule->runs == RunMode::Help || rule->runs == RunMode::Version) {
             options.mode = *rule->runs;
-            return result;
+            return options;
         }
         if (rule->runs) {
             options.mode = *rule->runs;
@@ -258,7 +254,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
         return fail("--headless needs --script FILE (or - for standard input)");
     if (options.simulateSeed && options.mode == RunMode::Import)
         return fail("--import cannot be used with --simulate: simulated draws are never saved");
-    return result;
+    return options;
 }
 
 std::string UsageText() {

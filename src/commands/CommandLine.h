@@ -26,12 +26,8 @@ struct CommandLine {
     double wheelSeconds = DefaultWheelSeconds; // --seconds
 };
 
-struct CommandLineResult {
-    CommandLine options;
-    std::string error; // empty when the command line is good
-};
-
-CommandLineResult ParseCommandLine(int argc, const char* const* argv);
+// The options of a good command line, or what is wrong with it.
+base::Result<CommandLine> ParseCommandLine(int argc, const char* const* argv);
 
 // The history file of the run: --data, or the default one; none when no user data folder is known.
 base::Result<std::filesystem::path> HistoryFileOf(const CommandLine& options);

@@ -12,9 +12,9 @@ TEST(TicketText, FiveDistinctNumbersInAnyOrder) {
         {"01,02,03,04,05", {1, 2, 3, 4, 5}},
     };
     for (const auto& [text, ticket] : cases) {
-        TicketReading reading = ParseTicket(text);
-        EXPECT_EQ(reading.error, "") << text;
-        EXPECT_EQ(reading.ticket, ticket) << text;
+        base::Result<Ticket> reading = ParseTicket(text);
+        ASSERT_TRUE(reading) << text << ": " << reading.error().reason;
+        EXPECT_EQ(*reading, ticket) << text;
     }
 }
 
@@ -37,8 +37,11 @@ TEST(TicketText, AnythingElseSaysWhatIsWrong) {
         {"", "five numbers wanted, 0 given"},
         {"  ", "five numbers wanted, 0 given"},
     };
-    for (const auto& [text, error] : cases)
-        EXPECT_EQ(ParseTicket(text).error, error) << text;
+    for (const auto& [text, error] : cases) {
+        base::Result<Ticket> reading = ParseTicket(text);
+        ASSERT_FALSE(reading) << text;
+        EXPECT_EQ(reading.error().reason, error) << text;
+    }
 }
 
 } // namespace

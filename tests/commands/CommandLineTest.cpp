@@ -5,70 +5,76 @@
 
 namespace {
 
-CommandLineResult Parse(std::vector<const char*> args) {
+base::Result<CommandLine> Parse(std::vector<const char*> args) {
     args.insert(args.begin(), "pelk-analyzer");
     return ParseCommandLine(static_cast<int>(args.size()), args.data());
 }
 
+// What is wrong with a command line, empty when it is good.
+std::string ErrorOf(const base::Result<CommandLine>& parsed) {
+    return parsed ? std::string() : parsed.error().reason;
+}
+
 TEST(CommandLine, GoodCommandLines) {
-    EXPECT_EQ(Parse({}).options.mode, RunMode::Desktop);
-    EXPECT_EQ(Parse({"--help"}).options.mode, RunMode::Help);
-    EXPECT_EQ(Parse({"--version"}).options.mode, RunMode::Version);
+    EXPECT_EQ(Parse({})->mode, RunMode::Desktop);
+    EXPECT_EQ(Parse({"--help"})->mode, RunMode::Help);
+    EXPECT_EQ(Parse({"--version"})->mode, RunMode::Version);
 
-    CommandLineResult headless =
+    base::Result<CommandLine> headless =
         Parse({"--headless", "--script", "-", "--data", "d.csv", "--time-of-day", "13:05:09.42"});
-    ASSERT_EQ(headless.error, "");
-    EXPECT_EQ(headless.options.mode, RunMode::Headless);
-    EXPECT_EQ(headless.options.script, "-");
-    EXPECT_EQ(headless.options.dataFile, "d.csv");
-    ASSERT_TRUE(headless.options.timeOfDay);
-    EXPECT_EQ(headless.options.timeOfDay->hours, 13);
-    EXPECT_EQ(headless.options.timeOfDay->centiseconds, 42);
+    ASSERT_EQ(ErrorOf(headless), "");
+    EXPECT_EQ(headless->mode, RunMode::Headless);
+    EXPECT_EQ(headless->script, "-");
+    EXPECT_EQ(headless->dataFile, "d.csv");
+    ASSERT_TRUE(headless->timeOfDay);
+    EXPECT_EQ(headless->timeOfDay->hours, 13);
+    EXPECT_EQ(headless->timeOfDay->centiseconds, 42);
 
-    CommandLineResult exported = Parse({"--export", "out.csv"});
-    EXPECT_EQ(exported.options.mode, RunMode::Export);
-    EXPECT_EQ(exported.options.csvFile, "out.csv");
-    EXPECT_EQ(Parse({"--scale", "3"}).options.scale, 3);
-    EXPECT_EQ(Parse({}).options.simulateSeed, std::nullopt);
-    EXPECT_EQ(Parse({"--simulate", "0"}).options.simulateSeed, 0u);
-    EXPECT_EQ(Parse({"--simulate", "4294967295", "--export", "o.csv"}).options.simulateSeed, 4294967295u);
+    base::Result<CommandLine> exported = Parse({"--export", "out.csv"});
+    EXPECT_EQ(exported->mode, RunMode::Export);
+    EXPECT_EQ(exported->csvFile, "out.csv");
+    EXPECT_EQ(Parse({"--scale", "3"})->scale, 3);
+    EXPECT_EQ(Parse({})->simulateSeed, std::nullopt);
+    EXPECT_EQ(Parse({"--simulate", "0"})->simulateSeed, 0u);
+    EXPECT_EQ(Parse({"--simulate", "4294967295", "--export", "o.csv"})->simulateSeed, 4294967295u);
 
-    CommandLineResult stats = Parse({"--json", "--data", "d.csv", "--stats"});
-    ASSERT_EQ(stats.error, "");
-    EXPECT_EQ(stats.options.mode, RunMode::Stats);
-    EXPECT_TRUE(stats.options.json);
-    EXPECT_FALSE(Parse({"--stats"}).options.json);
+    base::Result<CommandLine> stats = Parse({"--json", "--data", "d.csv", "--stats"});
+    ASSERT_EQ(ErrorOf(stats), "");
+    EXPECT_EQ(stats->mode, RunMode::Stats);
+    EXPECT_TRUE(stats->json);
+    EXPECT_FALSE(Parse({"--stats"})->json);
 
-    CommandLineResult check = Parse({"--check", "31,25, 12 ,7,3", "--json"});
-    ASSERT_EQ(check.error, "");
-    EXPECT_EQ(check.options.mode, RunMode::Check);
-    EXPECT_EQ(check.options.ticket, "31,25, 12 ,7,3");
-    EXPECT_TRUE(check.options.json);
-    EXPECT_EQ(Parse({"--backtest", "--simulate", "3"}).options.mode, RunMode::Backtest);
+    base::Result<CommandLine> check = Parse({"--check", "31,25, 12 ,7,3", "--json"});
+    ASSERT_EQ(ErrorOf(check), "");
+    EXPECT_EQ(check->mode, RunMode::Check);
+    EXPECT_EQ(check->ticket, "31,25, 12 ,7,3");
+    EXPECT_TRUE(check->json);
+    EXPECT_EQ(Parse({"--backtest", "--simulate", "3"})->mode, RunMode::Backtest);
 
-    CommandLineResult wheel =
+    base::Result<CommandLine> wheel =
         Parse({"--guarantee", "3if4", "--wheel", "9,1, 5,7,3,2", "--json", "--seconds=0.5"});
-    ASSERT_EQ(wheel.error, "");
-    EXPECT_EQ(wheel.options.mode, RunMode::Wheel);
-    EXPECT_EQ(wheel.options.wheelPool, "9,1, 5,7,3,2");
-    EXPECT_EQ(wheel.options.guarantee, "3if4");
-    EXPECT_TRUE(wheel.options.json);
-    EXPECT_EQ(wheel.options.wheelSeconds, 0.5);
-    EXPECT_EQ(Parse({"--wheel", "1,2,3,4,5,6", "--guarantee", "2if2"}).options.wheelSeconds, 5.0);
-    EXPECT_EQ(Parse({"--wheel", "1,", "2,", "3,4,5,", "6"}).options.wheelPool, "1,2,3,4,5,6");
+    ASSERT_EQ(ErrorOf(wheel), "");
+    EXPECT_EQ(wheel->mode, RunMode::Wheel);
+    EXPECT_EQ(wheel->wheelPool, "9,1, 5,7,3,2");
+    EXPECT_EQ(wheel->guarantee, "3if4");
+    EXPECT_TRUE(wheel->json);
+    EXPECT_EQ(wheel->wheelSeconds, 0.5);
+    EXPECT_EQ(Parse({"--wheel", "1,2,3,4,5,6", "--guarantee", "2if2"})->wheelSeconds, 5.0);
+    EXPECT_EQ(Parse({"--wheel", "1,", "2,", "3,4,5,", "6"})->wheelPool, "1,2,3,4,5,6");
 }
 
 // Unquoted, "--check 3, 7, 12, 25, 31" is five arguments; they are one ticket again, and what follows them
 // is read as usual.
 TEST(CommandLine, ATicketSpreadOverArguments) {
-    CommandLineResult spaced = Parse({"--check", "3,", "7,", "12,", "25,", "31", "--data", "d.csv"});
-    ASSERT_EQ(spaced.error, "");
-    EXPECT_EQ(spaced.options.ticket, "3,7,12,25,31");
-    EXPECT_EQ(spaced.options.dataFile, "d.csv");
-    EXPECT_EQ(Parse({"--check=3,", "7,", "12,25,31"}).options.ticket, "3,7,12,25,31");
+    base::Result<CommandLine> spaced = Parse({"--check", "3,", "7,", "12,", "25,", "31", "--data", "d.csv"});
+    ASSERT_EQ(ErrorOf(spaced), "");
+    EXPECT_EQ(spaced->ticket, "3,7,12,25,31");
+    EXPECT_EQ(spaced->dataFile, "d.csv");
+    EXPECT_EQ(Parse({"--check=3,", "7,", "12,25,31"})->ticket, "3,7,12,25,31");
     // Only the words after a comma belong to the ticket.
-    EXPECT_EQ(Parse({"--check", "3,7,12,25,31", "x.csv"}).error, "unexpected argument 'x.csv' (try --help)");
-    EXPECT_EQ(Parse({"--data", "a,", "b"}).error, "unexpected argument 'b' (try --help)");
+    EXPECT_EQ(ErrorOf(Parse({"--check", "3,7,12,25,31", "x.csv"})),
+              "unexpected argument 'x.csv' (try --help)");
+    EXPECT_EQ(ErrorOf(Parse({"--data", "a,", "b"})), "unexpected argument 'b' (try --help)");
 }
 
 // As GNU programs take them: short forms of help and version, values after '=', a long name shortened as far
@@ -89,20 +95,20 @@ TEST(CommandLine, GnuForms) {
         {{"--headless", "--script=-"}, RunMode::Headless},
     };
     for (const Case& c : modes) {
-        CommandLineResult parsed = Parse(c.args);
-        EXPECT_EQ(parsed.error, "") << c.args.front();
-        EXPECT_EQ(parsed.options.mode, c.mode) << c.args.front();
+        base::Result<CommandLine> parsed = Parse(c.args);
+        EXPECT_EQ(ErrorOf(parsed), "") << c.args.front();
+        EXPECT_EQ(parsed->mode, c.mode) << c.args.front();
     }
-    CommandLineResult equals =
+    base::Result<CommandLine> equals =
         Parse({"--data=d=1.csv", "--scale=4", "--simulate=9", "--time-of-day=01:02:03.04", "--export=e.csv"});
-    ASSERT_EQ(equals.error, "");
-    EXPECT_EQ(equals.options.dataFile, "d=1.csv");
-    EXPECT_EQ(equals.options.scale, 4);
-    EXPECT_EQ(equals.options.simulateSeed, 9u);
-    EXPECT_EQ(equals.options.timeOfDay->seconds, 3);
-    EXPECT_EQ(equals.options.csvFile, "e.csv");
+    ASSERT_EQ(ErrorOf(equals), "");
+    EXPECT_EQ(equals->dataFile, "d=1.csv");
+    EXPECT_EQ(equals->scale, 4);
+    EXPECT_EQ(equals->simulateSeed, 9u);
+    EXPECT_EQ(equals->timeOfDay->seconds, 3);
+    EXPECT_EQ(equals->csvFile, "e.csv");
     // A value that starts with a dash is still the option's value.
-    EXPECT_EQ(Parse({"--data", "-", "--stats"}).options.dataFile, "-");
+    EXPECT_EQ(Parse({"--data", "-", "--stats"})->dataFile, "-");
 }
 
 // What does not apply to what runs is ignored: the report has no window to zoom, the window no JSON.
@@ -116,11 +122,11 @@ TEST(CommandLine, OptionsThatDoNotApplyAreIgnored) {
         {"--script", "s.txt"},
     };
     for (const auto& args : cases) {
-        CommandLineResult parsed = Parse(args);
-        EXPECT_EQ(parsed.error, "") << args.front() << " " << args[1];
+        base::Result<CommandLine> parsed = Parse(args);
+        EXPECT_EQ(ErrorOf(parsed), "") << args.front() << " " << args[1];
     }
-    EXPECT_EQ(Parse({"--script", "s.txt"}).options.mode, RunMode::Desktop);
-    EXPECT_EQ(Parse({"--stats", "--scale", "2"}).options.mode, RunMode::Stats);
+    EXPECT_EQ(Parse({"--script", "s.txt"})->mode, RunMode::Desktop);
+    EXPECT_EQ(Parse({"--stats", "--scale", "2"})->mode, RunMode::Stats);
 }
 
 TEST(CommandLine, BadCommandLinesSayWhatIsWrong) {
@@ -172,7 +178,7 @@ TEST(CommandLine, BadCommandLinesSayWhatIsWrong) {
         {{"--seconds", "5s"}, "--seconds needs a number of seconds from 0.01 to 3600, not '5s'"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Parse(c.args).error, c.error) << c.args.front();
+        EXPECT_EQ(ErrorOf(Parse(c.args)), c.error) << c.args.front();
 }
 
 } // namespace
