@@ -2,10 +2,10 @@
 # The Windows program under Wine, as a player on Windows uses it, against this build: every headless picture
 # equal to its golden and the window under Xvfb answering clicks and keys (app_tests, with the Windows
 # program as the program under test); --export and --import byte for byte as this build writes them, two
-# imports in a row into the same file, in a folder named with letters beyond ASCII and into %APPDATA%;
-# --stats, --check, --backtest, --wheel and --export - the same text, their --json the same figures within
-# 1e-12 relative (the maths libraries round a last digit otherwise); F12 into the Pictures folder; one
-# desktop copy per history file. All in a Wine
+# imports in a row into the same file, in a folder named with letters beyond ASCII and into %APPDATA%; two
+# draws entered and saved, the first kept as the backup; --stats, --check, --backtest, --wheel and
+# --export - the same text, their --json the same figures within 1e-12 relative (the maths libraries round
+# a last digit otherwise); F12 into the Pictures folder; one desktop copy per history file. All in a Wine
 # prefix and a home folder made afresh for the run, with one Wine server for all of it.
 #   wine-tests.sh BUILD-FOLDER PELK-ANALYZER.EXE
 set -uo pipefail
@@ -95,6 +95,26 @@ done <<'REPORTS'
 REPORTS
 both --export - --data "dätä €/draws.csv"
 same status stdout
+
+# Draws entered and saved, twice, as a player does in the data entry: the next draw's five numbers, then
+# Save; the second save keeps the first one's file as draws.csv.bak.
+cat > "$folder/enter.txt" <<'ENTER'
+button 1006
+button 1022
+button 1020
+click 258 198
+click 94 198
+click 176 237
+click 135 198
+click 217 276
+button 1000
+ENTER
+for _ in 1 2; do
+    both --headless --script "$folder/enter.txt" --data saved/draws.csv --time-of-day 12:00:00.00
+    same status saved/draws.csv
+done
+same saved/draws.csv.bak
+[ "$(wc -l < "$folder/windows/saved/draws.csv")" -eq 621 ] || fail "the two saves did not add two draws"
 
 # Without --data the history is %APPDATA%\pelk-analyzer\draws.csv.
 (cd "$folder/windows" && "$windows" --import "$folder/longer.csv" >/dev/null 2>&1) || fail "--import into %APPDATA%"
