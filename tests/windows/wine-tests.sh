@@ -5,8 +5,8 @@
 # imports in a row into the same file, in a folder named with letters beyond ASCII and into %APPDATA%; two
 # draws entered and saved, the first kept as the backup; --stats, --check, --backtest, --wheel and
 # --export - the same text, their --json the same figures within 1e-12 relative (the maths libraries round
-# a last digit otherwise); F12 into the Pictures folder; one desktop copy per history file. All in a Wine
-# prefix and a home folder made afresh for the run, with one Wine server for all of it.
+# a last digit otherwise); F12 into the Pictures folder; the window's zoom; one desktop copy per history
+# file. All in a Wine prefix and a home folder made afresh for the run.
 #   wine-tests.sh BUILD-FOLDER PELK-ANALYZER.EXE
 set -uo pipefail
 build=$(cd "$1" && pwd) exe=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
@@ -133,7 +133,16 @@ wineserver -w
 
 PELK_PROGRAM_UNDER_TEST=$windows "$build/tests/app_tests" --gtest_filter='DesktopApp.*' --gtest_brief=1 ||
     fail "the window of the Windows program"
+# The largest whole zoom that fits the screen with the window's frame: 2 on 1920 x 1200, 1 on 1280 x 960.
+# Each X server has a Wine session of its own, which learns the screen's size when it starts.
+for case in 1920x1200:1280x960 1280x960:640x480; do
+    wineserver -w
+    size=$(bash "$here/../desktop/x-server.sh" "${case%%:*}" bash "$here/window-size.sh" "$windows" "$folder/zoom")
+    [ "$size" = "${case#*:}" ] || fail "the window on ${case%%:*}: $size, not ${case#*:}"
+done
+
 # One desktop copy per history file, as on Linux: a second copy raises the first one's window and ends.
+wineserver -w
 bash "$here/../desktop/x-server.sh" 1024x768 bash "$here/../desktop/single-instance.sh" "$windows" ||
     fail "one desktop copy per history file"
 
