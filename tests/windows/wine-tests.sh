@@ -2,11 +2,11 @@
 # The Windows program under Wine, as a player on Windows uses it, against this build: every headless picture
 # equal to its golden and the window under Xvfb answering clicks and keys (app_tests, with the Windows
 # program as the program under test); --export and --import byte for byte as this build writes them, two
-# imports in a row into the same file, in a folder named with letters beyond ASCII and into %APPDATA%;
-# --stats, --check, --backtest, --wheel and --export - the same text, their --json the same figures within
-# 1e-12 relative (the maths libraries round a last digit otherwise); F12 into the Pictures folder; one
-# desktop copy per history file. All in a Wine
-# prefix and a home folder made afresh for the run, with one Wine server for all of it.
+# imports in a row into the same file, in a folder named with letters beyond ASCII and into %APPDATA%; two
+# draws entered and saved, the first kept as the backup; --stats, --check, --backtest, --wheel and
+# --export - the same text, their --json the same figures within 1e-12 relative (the maths libraries round
+# a last digit otherwise); F12 into the Pictures folder; the window's zoom; one desktop copy per history
+# file. All in a Wine prefix and a home folder made afresh for the run.
 #   wine-tests.sh BUILD-FOLDER PELK-ANALYZER.EXE
 set -uo pipefail
 build=$(cd "$1" && pwd) exe=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
@@ -96,6 +96,26 @@ REPORTS
 both --export - --data "dätä €/draws.csv"
 same status stdout
 
+# Draws entered and saved, twice, as a player does in the data entry: the next draw's five numbers, then
+# Save; the second save keeps the first one's file as draws.csv.bak.
+cat > "$folder/enter.txt" <<'ENTER'
+button 1006
+button 1022
+button 1020
+click 258 198
+click 94 198
+click 176 237
+click 135 198
+click 217 276
+button 1000
+ENTER
+for _ in 1 2; do
+    both --headless --script "$folder/enter.txt" --data saved/draws.csv --time-of-day 12:00:00.00
+    same status saved/draws.csv
+done
+same saved/draws.csv.bak
+[ "$(wc -l < "$folder/windows/saved/draws.csv")" -eq 621 ] || fail "the two saves did not add two draws"
+
 # Without --data the history is %APPDATA%\pelk-analyzer\draws.csv.
 (cd "$folder/windows" && "$windows" --import "$folder/longer.csv" >/dev/null 2>&1) || fail "--import into %APPDATA%"
 appdata=$(find "$WINEPREFIX/drive_c/users" -path '*/AppData/Roaming/pelk-analyzer/draws.csv' | head -1)
@@ -113,7 +133,16 @@ wineserver -w
 
 PELK_PROGRAM_UNDER_TEST=$windows "$build/tests/app_tests" --gtest_filter='DesktopApp.*' --gtest_brief=1 ||
     fail "the window of the Windows program"
+# The largest whole zoom that fits the screen with the window's frame: 2 on 1920 x 1200, 1 on 1280 x 960.
+# Each X server has a Wine session of its own, which learns the screen's size when it starts.
+for case in 1920x1200:1280x960 1280x960:640x480; do
+    wineserver -w
+    size=$(bash "$here/../desktop/x-server.sh" "${case%%:*}" bash "$here/window-size.sh" "$windows" "$folder/zoom")
+    [ "$size" = "${case#*:}" ] || fail "the window on ${case%%:*}: $size, not ${case#*:}"
+done
+
 # One desktop copy per history file, as on Linux: a second copy raises the first one's window and ends.
+wineserver -w
 bash "$here/../desktop/x-server.sh" 1024x768 bash "$here/../desktop/single-instance.sh" "$windows" ||
     fail "one desktop copy per history file"
 
