@@ -6,21 +6,21 @@
 #include "wheels/WheelText.h"
 
 int RunWheel(const CommandLine& options) {
-    ParsedPool pool = ParseWheelPool(options.wheelPool);
-    if (!pool.error.empty()) {
-        ProgramMessage(pool.error);
+    const base::Result<std::vector<int>> pool = ParseWheelPool(options.wheelPool);
+    if (!pool) {
+        ProgramMessage(pool.error().reason);
         return 2;
     }
     if (options.guarantee.empty()) {
         ProgramMessage("--wheel needs --guarantee TifM (as in 3if4)");
         return 2;
     }
-    ParsedGuarantee guarantee = ParseWheelGuarantee(options.guarantee);
-    if (!guarantee.error.empty()) {
-        ProgramMessage(guarantee.error);
+    const base::Result<WheelGuarantee> guarantee = ParseWheelGuarantee(options.guarantee);
+    if (!guarantee) {
+        ProgramMessage(guarantee.error().reason);
         return 2;
     }
-    Wheel wheel = MakeWheel(pool.pool, guarantee.guarantee, options.wheelSeconds);
+    Wheel wheel = MakeWheel(*pool, *guarantee, options.wheelSeconds);
     // The check looks at every M-subset on its own; a wheel that fails it is a fault of the search, and is
     // never shown as if it kept its promise.
     if (!wheel.check.holds) {

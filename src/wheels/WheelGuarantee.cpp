@@ -20,12 +20,10 @@ std::string Quoted(std::string_view text) {
 
 } // namespace
 
-ParsedPool ParseWheelPool(std::string_view text) {
-    ParsedPool parsed;
-    auto fail = [&](std::string error) {
-        parsed.pool.clear();
-        parsed.error = "--wheel " + std::move(error);
-        return parsed;
+base::Result<std::vector<int>> ParseWheelPool(std::string_view text) {
+    std::vector<int> pool;
+    auto fail = [](std::string error) {
+        return base::Result<std::vector<int>>(base::Failure{"--wheel " + std::move(error)});
     };
     for (std::size_t start = 0;;) {
         std::size_t comma = std::min(text.find(',', start), text.size());
@@ -35,31 +33,28 @@ ParsedPool ParseWheelPool(std::string_view text) {
             return fail("needs numbers from 1 to 35 separated by commas, not " + Quoted(text));
         if (*number < 1 || *number > WheelNumbers)
             return fail("takes numbers from 1 to 35, not " + std::to_string(*number));
-        if (std::find(parsed.pool.begin(), parsed.pool.end(), *number) != parsed.pool.end())
+        if (std::find(pool.begin(), pool.end(), *number) != pool.end())
             return fail("takes each number once, and " + std::to_string(*number) + " is there twice");
-        parsed.pool.push_back(*number);
+        pool.push_back(*number);
         if (comma == text.size())
             break;
         start = comma + 1;
     }
-    int size = static_cast<int>(parsed.pool.size());
+    int size = static_cast<int>(pool.size());
     if (size < SmallestPool || size > LargestPool)
         return fail("needs 6 to 20 numbers, not " + std::to_string(size));
-    std::sort(parsed.pool.begin(), parsed.pool.end());
-    return parsed;
+    std::sort(pool.begin(), pool.end());
+    return pool;
 }
 
-ParsedGuarantee ParseWheelGuarantee(std::string_view text) {
-    ParsedGuarantee parsed;
+base::Result<WheelGuarantee> ParseWheelGuarantee(std::string_view text) {
     std::size_t split = text.find("if");
     std::optional<int> t =
         split == std::string_view::npos ? std::nullopt : ParseNumber(text.substr(0, split));
     std::optional<int> m =
         split == std::string_view::npos ? std::nullopt : ParseNumber(text.substr(split + 2));
-    if (!t || !m || *t < 2 || *t > *m || *m > TicketSize) {
-        parsed.error = "--guarantee needs TifM with 2 <= T <= M <= 5 (as in 3if4), not " + Quoted(text);
-        return parsed;
-    }
-    parsed.guarantee = {*t, *m};
-    return parsed;
+    if (!t || !m || *t < 2 || *t > *m || *m > TicketSize)
+        return base::Failure{"--guarantee needs TifM with 2 <= T <= M <= 5 (as in 3if4), not " +
+                             Quoted(text)};
+    return WheelGuarantee{*t, *m};
 }

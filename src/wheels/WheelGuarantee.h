@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Result.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,18 +21,9 @@ constexpr int SmallestPool = 6;
 constexpr int LargestPool = 20;
 
 // A pool or a guarantee read from its text, or the one line that says what is wrong with it.
-struct ParsedPool {
-    std::vector<int> pool; // ascending
-    std::string error;     // empty when the pool is good
-};
 
-struct ParsedGuarantee {
-    WheelGuarantee guarantee;
-    std::string error;
-};
-
-// "N1,N2,...,Nv": v distinct numbers 1..35, 6 <= v <= 20, in any order.
-ParsedPool ParseWheelPool(std::string_view text);
+// "N1,N2,...,Nv": v distinct numbers 1..35, 6 <= v <= 20, in any order; the pool ascending.
+base::Result<std::vector<int>> ParseWheelPool(std::string_view text);
 
 // "TifM" with 2 <= T <= M <= 5; every pool of 6 or more numbers then holds the M.
-ParsedGuarantee ParseWheelGuarantee(std::string_view text);
+base::Result<WheelGuarantee> ParseWheelGuarantee(std::string_view text);

@@ -7,10 +7,10 @@
 namespace {
 
 TEST(WheelInput, GoodPoolsComeAscending) {
-    ParsedPool pool = ParseWheelPool("35,1,7,12,3,20");
-    EXPECT_EQ(pool.error, "");
-    EXPECT_EQ(pool.pool, (std::vector<int>{1, 3, 7, 12, 20, 35}));
-    EXPECT_EQ(ParseWheelPool("1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20").pool.size(), 20u);
+    base::Result<std::vector<int>> pool = ParseWheelPool("35,1,7,12,3,20");
+    ASSERT_TRUE(pool) << pool.error().reason;
+    EXPECT_EQ(*pool, (std::vector<int>{1, 3, 7, 12, 20, 35}));
+    EXPECT_EQ(ParseWheelPool("1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20")->size(), 20u);
 }
 
 TEST(WheelInput, BadPoolsSayWhatIsWrong) {
@@ -31,19 +31,19 @@ TEST(WheelInput, BadPoolsSayWhatIsWrong) {
         {"-1,2,3,4,5,6", "--wheel takes numbers from 1 to 35, not -1"},
     };
     for (const Case& c : cases) {
-        ParsedPool pool = ParseWheelPool(c.text);
-        EXPECT_EQ(pool.error, c.error) << c.text;
-        EXPECT_TRUE(pool.pool.empty()) << c.text;
+        base::Result<std::vector<int>> pool = ParseWheelPool(c.text);
+        ASSERT_FALSE(pool) << c.text;
+        EXPECT_EQ(pool.error().reason, c.error) << c.text;
     }
 }
 
 TEST(WheelInput, Guarantees) {
-    EXPECT_EQ(ParseWheelGuarantee("3if4").guarantee, (WheelGuarantee{3, 4}));
-    EXPECT_EQ(ParseWheelGuarantee("2if2").guarantee, (WheelGuarantee{2, 2}));
-    EXPECT_EQ(ParseWheelGuarantee("5if5").guarantee, (WheelGuarantee{5, 5}));
+    EXPECT_EQ(*ParseWheelGuarantee("3if4"), (WheelGuarantee{3, 4}));
+    EXPECT_EQ(*ParseWheelGuarantee("2if2"), (WheelGuarantee{2, 2}));
+    EXPECT_EQ(*ParseWheelGuarantee("5if5"), (WheelGuarantee{5, 5}));
     for (const char* bad :
          {"4if3", "1if2", "2if6", "6if6", "3of4", "3if", "if4", "3if4x", "34", "", "3 if 4"})
-        EXPECT_EQ(ParseWheelGuarantee(bad).error,
+        EXPECT_EQ(ParseWheelGuarantee(bad).error().reason,
                   std::string("--guarantee needs TifM with 2 <= T <= M <= 5 (as in 3if4), not '") + bad +
                       "'");
 }
