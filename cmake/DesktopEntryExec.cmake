@@ -10,9 +10,9 @@ set(program "${prefix}/${program_folder}/pelk-analyzer")
 if(program MATCHES "[\n\r]")
     message(FATAL_ERROR "A desktop entry cannot name a program whose path holds a line break: ${program}")
 endif()
-# The desktop entry specification's quoting: a path with a reserved character is quoted whole, and inside
-# the quotes ", `, $ and \ take a backslash; then the value's own escapes double every backslash, and % is
-# written %% so that it is no field code.
+# The quoting of freedesktop.org's desktop entry format: a path with a reserved character is quoted whole,
+# and inside the quotes ", `, $ and \ take a backslash; then the value's own escapes double every backslash,
+# and % is written %% so that it is no field code.
 if(program MATCHES "[ \t\"'\\\\><~|&;$*?#()`]")
     string(REGEX REPLACE "([\"`$\\\\])" "\\\\\\1" program "${program}")
     set(program "\"${program}\"")

@@ -13,8 +13,8 @@ namespace platform {
 
 namespace {
 
-// A folder an environment variable names; a relative one is none, as the XDG specification has it, so that
-// nothing is ever kept relative to the current folder.
+// A folder an environment variable names; a relative one is none, as the XDG base directory rules have it,
+// so that nothing is ever kept relative to the current folder.
 std::filesystem::path environment_folder(const char* name) {
     const char* value = std::getenv(name);
     if (!value || *value != '/')

@@ -40,7 +40,7 @@ program=$here/bin/pelk-analyzer
 bash "$(dirname "$0")/installed-program.sh" "$program" "$compare" || fail "the installed program"
 
 # The desktop entry: valid, and its name, window class, command and icon agree with the program's. Outside
-# /usr its command is the installed program's full path, quoted as the desktop entry specification asks
+# /usr its command is the installed program's full path, quoted as the desktop entry format asks
 # where the path needs it: the install into a prefix with a space, quotes and a dollar sign shows the
 # entry's command as GLib's launcher reads it, with a stand-in program that writes where it was started.
 desktop=$here/share/applications/pelk-analyzer.desktop
