@@ -55,8 +55,9 @@ TEST(DateWindowKeys, StepAsTheirButtonsAndMenusDo) {
                                   std::string(step.key) != "PageDown");
             const std::pair<int, int> expected = offered ? SelectionAfter(window.opened + step.step) : before;
             EXPECT_EQ(SelectionAfter(window.opened + Key(step.key)), expected);
-            if (offered)
+            if (offered) {
                 EXPECT_NE(expected, before) << "a step that moves nothing tells nothing";
+            }
         }
     }
 }
