@@ -44,6 +44,9 @@ auto min_element(Range&& range, Compare compare = {}, Projection projection = {}
         return std::invoke(compare, std::invoke(projection, a), std::invoke(projection, b));
     });
 }
+template <class Range, class Value> auto upper_bound(Range&& range, const Value& value) {
+    return std::upper_bound(std::begin(range), std::end(range), value);
+}
 template <class Range> auto sort(Range&& range) {
     std::sort(std::begin(range), std::end(range));
     return std::end(range);
