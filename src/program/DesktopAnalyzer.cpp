@@ -36,8 +36,8 @@ int DesktopAnalyzer::Run() {
     // ends at once, before it shows anything. The lock dies with its process, so a crashed copy never
     // blocks the next start.
     // Without a display the run ends before the lock makes its folder and file.
-    if (auto missing = platform::missing_display())
-        return CannotOpenAWindow(*missing);
+    if (auto reachable = platform::display_reachable(); !reachable)
+        return CannotOpenAWindow(reachable.error().reason);
     const std::filesystem::path& historyFile = m_options.historyFile;
     auto lock = HistoryLock::Take(historyFile);
     if (!lock && lock.error().inUse) {
@@ -50,14 +50,14 @@ int DesktopAnalyzer::Run() {
     }
     if (!lock)
         ProgramMessage(lock.error().reason + "; no draw is saved while it cannot be taken");
-    platform::DesktopOpened opened =
+    base::Result<platform::DesktopOpened> opened =
         platform::open_desktop({MainWindowTitle(m_options.simulateSeed), "pelk-analyzer", m_options.scale});
-    if (!opened.presenter)
-        return CannotOpenAWindow(opened.error);
-    if (m_options.scale > opened.scale)
+    if (!opened)
+        return CannotOpenAWindow(opened.error().reason);
+    if (m_options.scale > opened->scale)
         ProgramMessage("--scale " + std::to_string(m_options.scale) +
-                       " does not fit the screen; using --scale " + std::to_string(opened.scale));
-    platform::Presenter& presenter = *opened.presenter;
+                       " does not fit the screen; using --scale " + std::to_string(opened->scale));
+    platform::Presenter& presenter = *opened->presenter;
     std::optional<platform::RaiseListener> raising;
     if (lock)
         raising.emplace(RaisePlaceOf(historyFile), [&presenter] { presenter.raise(); });

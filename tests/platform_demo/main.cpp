@@ -50,12 +50,12 @@ int main(int argc, char** argv) {
             return usage(("cannot read " + script).c_str());
         return run_demo(*in, std::cout, std::cerr);
     }
-    platform::DesktopOpened opened =
+    base::Result<platform::DesktopOpened> opened =
         platform::DesktopPresenter::open({"Platform Demo", "platform-demo", scale});
-    if (!opened.presenter) {
+    if (!opened) {
         std::fprintf(stderr, "platform_demo: cannot open a window: %s; try --headless\n",
-                     opened.error.c_str());
+                     opened.error().reason.c_str());
         return 2;
     }
-    return run_demo(*opened.presenter);
+    return run_demo(*opened->presenter);
 }

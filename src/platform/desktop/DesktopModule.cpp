@@ -4,7 +4,8 @@
 #include <type_traits>
 
 extern "C" __attribute__((visibility("default"))) void
-platform_open_desktop(const platform::DesktopRequest& request, platform::DesktopOpened& opened) {
+platform_open_desktop(const platform::DesktopRequest& request,
+                      base::Result<platform::DesktopOpened>& opened) {
     opened = platform::DesktopPresenter::open(request);
 }
 

@@ -104,9 +104,9 @@ Key key_of(const SDL_Keysym& keysym, char& character) {
 
 } // namespace
 
-DesktopOpened DesktopPresenter::open(const DesktopRequest& request) {
-    if (auto missing = missing_display())
-        return {nullptr, 0, *missing};
+base::Result<DesktopOpened> DesktopPresenter::open(const DesktopRequest& request) {
+    if (auto reachable = display_reachable(); !reachable)
+        return reachable.error();
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     SDL_SetHint(SDL_HINT_APP_NAME, request.application_id.c_str());
@@ -115,16 +115,16 @@ DesktopOpened DesktopPresenter::open(const DesktopRequest& request) {
 
     const QuietStandardError quiet;
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
-        return {nullptr, 0, unopened_display(x11, wayland) + " (" + SDL_GetError() + ")"};
+        return base::Failure{unopened_display(x11, wayland) + " (" + SDL_GetError() + ")"};
     // When it opens no display, SDL falls back to a driver that shows nothing.
     const char* driver = SDL_GetCurrentVideoDriver();
     const std::string_view name = driver ? driver : "";
     if (name.empty() || name == "offscreen" || name == "dummy") {
         SDL_Quit();
         if (!std::getenv("SDL_VIDEODRIVER"))
-            return {nullptr, 0, unopened_display(x11, wayland)};
-        return {nullptr, 0,
-                "no usable video driver (SDL found only \"" + std::string(name) + "\", which shows nothing)"};
+            return base::Failure{unopened_display(x11, wayland)};
+        return base::Failure{"no usable video driver (SDL found only \"" + std::string(name) +
+                             "\", which shows nothing)"};
     }
     std::unique_ptr<DesktopPresenter> presenter(new DesktopPresenter);
     SDL_Rect usable{};
@@ -139,18 +139,18 @@ DesktopOpened DesktopPresenter::open(const DesktopRequest& request) {
         SDL_CreateWindow(request.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          screen_width * scale, screen_height * scale, SDL_WINDOW_HIDDEN);
     if (!presenter->m_window)
-        return {nullptr, 0, sdl_error("SDL made no window")};
+        return base::Failure{sdl_error("SDL made no window")};
     presenter->m_renderer = SDL_CreateRenderer(presenter->m_window, -1, 0);
     if (!presenter->m_renderer)
         presenter->m_renderer = SDL_CreateRenderer(presenter->m_window, -1, SDL_RENDERER_SOFTWARE);
     if (!presenter->m_renderer)
-        return {nullptr, 0, sdl_error("cannot draw in the window")};
+        return base::Failure{sdl_error("cannot draw in the window")};
     presenter->m_texture = SDL_CreateTexture(presenter->m_renderer, SDL_PIXELFORMAT_RGB24,
                                              SDL_TEXTUREACCESS_STREAMING, screen_width, screen_height);
     if (!presenter->m_texture)
-        return {nullptr, 0, sdl_error("cannot make the screen texture")};
+        return base::Failure{sdl_error("cannot make the screen texture")};
     SDL_ShowWindow(presenter->m_window);
-    return {std::move(presenter), scale, {}};
+    return DesktopOpened{std::move(presenter), scale};
 }
 
 DesktopPresenter::~DesktopPresenter() {

@@ -20,7 +20,7 @@ namespace platform {
 class DesktopPresenter : public Presenter {
   public:
     // A driver that shows nothing (offscreen, dummy) is refused rather than running unseen.
-    static DesktopOpened open(const DesktopRequest& request);
+    static base::Result<DesktopOpened> open(const DesktopRequest& request);
     ~DesktopPresenter() override;
 
     void present(const Bitmap& screen) override;

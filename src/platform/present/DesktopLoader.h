@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/Result.h"
 #include "platform/present/Presenter.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace platform {
@@ -19,21 +19,21 @@ struct DesktopRequest {
 
 struct DesktopOpened {
     std::unique_ptr<Presenter> presenter;
-    int scale = 0;     // the zoom the window has
-    std::string error; // why there is no window, when there is none
+    int scale = 0; // the zoom the window has
 };
 
 // The desktop presenter lives in a module of its own, with SDL2 and the display libraries behind it, so
 // that a run that never opens a real window never loads them. This loads the module, found beside the
 // program or in the program's library folder, and opens the window.
-DesktopOpened open_desktop(const DesktopRequest& request);
+base::Result<DesktopOpened> open_desktop(const DesktopRequest& request);
 
-// Why no real window can be opened, judged from the environment alone: neither DISPLAY nor WAYLAND_DISPLAY
-// names a display, and SDL_VIDEODRIVER asks for no other driver. Nothing when one may be opened.
-std::optional<std::string> missing_display();
+// Whether a real window may be opened, judged from the environment alone; it may not, and the failure says
+// why, when neither DISPLAY nor WAYLAND_DISPLAY names a display and SDL_VIDEODRIVER asks for no other driver.
+base::Result<> display_reachable();
 
-// What the module exports, by that name: it fills opened for the request.
-using OpenDesktopFunction = void(const DesktopRequest& request, DesktopOpened& opened);
+// What the module exports, by that name: it sets opened to the window opened for the request, or to why
+// there is none.
+using OpenDesktopFunction = void(const DesktopRequest& request, base::Result<DesktopOpened>& opened);
 inline constexpr const char* open_desktop_symbol = "platform_open_desktop";
 
 } // namespace platform

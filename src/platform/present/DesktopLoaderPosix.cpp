@@ -27,35 +27,34 @@ bool names_something(const char* variable) {
 
 } // namespace
 
-std::optional<std::string> missing_display() {
+base::Result<> display_reachable() {
     if (names_something("DISPLAY") || names_something("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER"))
-        return std::nullopt;
-    return "there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        return {};
+    return base::Failure{"there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)"};
 }
 
-DesktopOpened open_desktop(const DesktopRequest& request) {
+base::Result<DesktopOpened> open_desktop(const DesktopRequest& request) {
     std::error_code error;
     const fs::path program = fs::read_symlink("/proc/self/exe", error);
     if (error)
-        return {nullptr, 0, "cannot find the program's own folder: " + error.message()};
+        return base::Failure{"cannot find the program's own folder: " + error.message()};
     for (const fs::path& module : module_places(program.parent_path())) {
         if (!fs::exists(module, error))
             continue;
         // Never closed: the presenter's code must outlive every call into it.
         void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!handle)
-            return {nullptr, 0, std::string("cannot load the desktop module (SDL2 missing?): ") + dlerror()};
+            return base::Failure{std::string("cannot load the desktop module (SDL2 missing?): ") + dlerror()};
         auto* open = reinterpret_cast<OpenDesktopFunction*>(dlsym(handle, open_desktop_symbol));
         if (!open)
-            return {nullptr, 0, module.string() + " is not the desktop module"};
-        DesktopOpened opened;
+            return base::Failure{module.string() + " is not the desktop module"};
+        base::Result<DesktopOpened> opened = base::Failure{module.string() + " opened no window"};
         open(request, opened);
         return opened;
     }
-    return {nullptr, 0,
-            std::string("the desktop module ") + DESKTOP_MODULE_NAME + " is neither beside " +
-                program.string() + " nor in " +
-                (program.parent_path() / DESKTOP_MODULE_INSTALL_FOLDER).lexically_normal().string()};
+    return base::Failure{std::string("the desktop module ") + DESKTOP_MODULE_NAME + " is neither beside " +
+                         program.string() + " nor in " +
+                         (program.parent_path() / DESKTOP_MODULE_INSTALL_FOLDER).lexically_normal().string()};
 }
 
 } // namespace platform

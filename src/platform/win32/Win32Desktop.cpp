@@ -5,13 +5,13 @@
 
 namespace platform {
 
-DesktopOpened open_desktop(const DesktopRequest& request) {
+base::Result<DesktopOpened> open_desktop(const DesktopRequest& request) {
     return Win32Presenter::open(request);
 }
 
 // Windows always has a desktop to show a window on.
-std::optional<std::string> missing_display() {
-    return std::nullopt;
+base::Result<> display_reachable() {
+    return {};
 }
 
 } // namespace platform

@@ -30,7 +30,7 @@ SIZE frame_of(int client_width, int client_height) {
 
 } // namespace
 
-DesktopOpened Win32Presenter::open(const DesktopRequest& request) {
+base::Result<DesktopOpened> Win32Presenter::open(const DesktopRequest& request) {
     // Pixels as the screen has them, not enlarged again by the system on a display of high density.
     SetProcessDPIAware();
     const HINSTANCE instance = GetModuleHandleW(nullptr);
@@ -41,7 +41,7 @@ DesktopOpened Win32Presenter::open(const DesktopRequest& request) {
     type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     type.lpszClassName = window_class;
     if (!RegisterClassExW(&type) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
-        return {nullptr, 0, "cannot register the window class"};
+        return base::Failure{"cannot register the window class"};
 
     RECT work{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
@@ -58,10 +58,10 @@ DesktopOpened Win32Presenter::open(const DesktopRequest& request) {
                                         work.top + std::max(0L, (usable.height - outer.cy) / 2), outer.cx,
                                         outer.cy, nullptr, nullptr, instance, presenter.get());
     if (!window)
-        return {nullptr, 0, "Windows made no window (error " + std::to_string(GetLastError()) + ")"};
+        return base::Failure{"Windows made no window (error " + std::to_string(GetLastError()) + ")"};
     ShowWindow(window, SW_SHOW);
     SetForegroundWindow(window);
-    return {std::move(presenter), scale, {}};
+    return DesktopOpened{std::move(presenter), scale};
 }
 
 Win32Presenter::~Win32Presenter() = default;

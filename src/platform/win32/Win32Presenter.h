@@ -17,7 +17,7 @@ namespace platform {
 // input, the frame's close button a close request; its minimize button minimizes the window.
 class Win32Presenter : public Presenter {
   public:
-    static DesktopOpened open(const DesktopRequest& request);
+    static base::Result<DesktopOpened> open(const DesktopRequest& request);
     // Leaves the window to the end of the process, which takes it away at once: destroying it first takes
     // seconds under Wine on a bare X server.
     ~Win32Presenter() override;
