@@ -39,21 +39,22 @@ std::string_view trimmed(std::string_view text) {
 }
 
 // The numbers of a command's arguments, or the reason they are not what it takes.
-std::string parse_numbers(std::string_view command, const std::vector<std::string_view>& words,
-                          std::size_t count, std::vector<int>& numbers) {
+base::Result<std::vector<int>> parse_numbers(std::string_view command,
+                                             const std::vector<std::string_view>& words, std::size_t count) {
     if (words.size() != count + 1) {
         const char* counts[] = {"no argument", "one number", "two numbers", "three numbers", "four numbers"};
-        return std::string(command) + " takes " + counts[count];
+        return base::Failure{std::string(command) + " takes " + counts[count]};
     }
+    std::vector<int> numbers;
     for (std::size_t i = 1; i < words.size(); ++i) {
         int value = 0;
         const char* end = words[i].data() + words[i].size();
         const auto [ptr, error] = std::from_chars(words[i].data(), end, value);
         if (error != std::errc{} || ptr != end)
-            return base::QuotedBytes(words[i]) + " is not a number";
+            return base::Failure{base::QuotedBytes(words[i]) + " is not a number"};
         numbers.push_back(value);
     }
-    return {};
+    return numbers;
 }
 
 Point center_of(const Rect& rect) {
@@ -74,9 +75,9 @@ ScriptRunner::ScriptRunner(WindowSystem& system, HeadlessPresenter& presenter, s
 
 InputEvent ScriptRunner::next_event() {
     while (m_events.empty()) {
-        std::string error;
+        base::Result<> step;
         if (!m_menu_path.empty()) {
-            error = next_menu_step();
+            step = next_menu_step();
         } else {
             std::string line;
             if (!std::getline(m_script, line))
@@ -84,12 +85,12 @@ InputEvent ScriptRunner::next_event() {
             ++m_line;
             if (!line.empty() && line.back() == '\r')
                 line.pop_back();
-            error = run_line(line);
+            step = run_line(line);
         }
-        if (!error.empty()) {
+        if (!step) {
             m_events.clear();
             m_menu_path.clear();
-            m_errors << "script:" << m_line << ": " << error << std::endl;
+            m_errors << "script:" << m_line << ": " << step.error().reason << std::endl;
             return InputEvent::end_run(1);
         }
     }
@@ -98,39 +99,40 @@ InputEvent ScriptRunner::next_event() {
     return event;
 }
 
-std::string ScriptRunner::run_line(std::string_view line) {
+base::Result<> ScriptRunner::run_line(std::string_view line) {
     const std::vector<std::string_view> words = split(line);
     if (words.empty() || words.front().starts_with('#'))
         return {};
     const std::string_view command = words.front();
     const std::string_view rest = trimmed(line.substr(line.find(command) + command.size()));
-    std::vector<int> numbers;
 
     if (command == "shot" || command == "screen") {
         if (rest.empty())
-            return std::string(command) + " takes a file name";
+            return base::Failure{std::string(command) + " takes a file name"};
         return write_shot(rest, command == "screen");
     }
     if (command == "state") {
         if (words.size() != 1)
-            return "state takes no argument";
+            return base::Failure{"state takes no argument"};
         if (!m_state)
-            return "this program gives no state";
+            return base::Failure{"this program gives no state"};
         m_out << m_state() << std::endl;
         return {};
     }
     if (command == "key") {
         if (words.size() != 2)
-            return "key takes one key name";
+            return base::Failure{"key takes one key name"};
         return key(words[1]);
     }
     if (command == "drag") {
-        if (std::string error = parse_numbers(command, words, 4, numbers); !error.empty())
-            return error;
+        const base::Result<std::vector<int>> parsed = parse_numbers(command, words, 4);
+        if (!parsed)
+            return parsed.error();
+        const std::vector<int>& numbers = *parsed;
         for (std::size_t i = 0; i < 4; i += 2) {
             if (!screen_rect.contains({numbers[i], numbers[i + 1]}))
-                return std::to_string(numbers[i]) + " " + std::to_string(numbers[i + 1]) +
-                       " is outside the screen";
+                return base::Failure{std::to_string(numbers[i]) + " " + std::to_string(numbers[i + 1]) +
+                                     " is outside the screen"};
         }
         m_events.push_back(InputEvent::mouse(InputEventType::MouseDown, numbers[0], numbers[1]));
         m_events.push_back(InputEvent::mouse(InputEventType::MouseMove, numbers[2], numbers[3]));
@@ -138,44 +140,46 @@ std::string ScriptRunner::run_line(std::string_view line) {
         return {};
     }
     if (command != "button" && command != "menu" && command != "click")
-        return "unknown command " + base::QuotedBytes(command);
+        return base::Failure{"unknown command " + base::QuotedBytes(command)};
 
-    if (std::string error = parse_numbers(command, words, command == "click" ? 2 : 1, numbers);
-        !error.empty())
-        return error;
+    const base::Result<std::vector<int>> parsed = parse_numbers(command, words, command == "click" ? 2 : 1);
+    if (!parsed)
+        return parsed.error();
+    const std::vector<int>& numbers = *parsed;
     Window* front = m_system.front_window();
     if (!front)
-        return "no window takes input";
+        return base::Failure{"no window takes input"};
     if (command == "menu")
         return start_menu(numbers[0]);
     if (command == "button") {
         const PushButton* button = front->button(numbers[0]);
         if (!button)
-            return "no button " + std::to_string(numbers[0]) + " in the front window";
+            return base::Failure{"no button " + std::to_string(numbers[0]) + " in the front window"};
         if (button->is_grayed())
-            return "button " + std::to_string(numbers[0]) + " is grayed";
+            return base::Failure{"button " + std::to_string(numbers[0]) + " is grayed"};
         const Point center = button->screen_center();
         if (!screen_rect.contains(center))
-            return "button " + std::to_string(numbers[0]) + " is off the screen";
+            return base::Failure{"button " + std::to_string(numbers[0]) + " is off the screen"};
         click(center.x, center.y);
         return {};
     }
     const Point origin = front->client_origin();
     const Point point{origin.x + numbers[0], origin.y + numbers[1]};
     if (!screen_rect.contains(point))
-        return std::to_string(numbers[0]) + " " + std::to_string(numbers[1]) + " is outside the screen";
+        return base::Failure{std::to_string(numbers[0]) + " " + std::to_string(numbers[1]) +
+                             " is outside the screen"};
     click(point.x, point.y);
     return {};
 }
 
-std::string ScriptRunner::start_menu(int command) {
+base::Result<> ScriptRunner::start_menu(int command) {
     Window& front = *m_system.front_window();
     const Menu* menu = front.menu();
     const std::vector<int> path = menu ? menu->path_to(command) : std::vector<int>{};
     if (path.empty())
-        return "no menu item " + std::to_string(command) + " in the front window";
+        return base::Failure{"no menu item " + std::to_string(command) + " in the front window"};
     if (!menu->is_enabled(command))
-        return "menu item " + std::to_string(command) + " is grayed";
+        return base::Failure{"menu item " + std::to_string(command) + " is grayed"};
     m_menu_path = path;
     m_menu_step = 0;
     m_menu_window = &front;
@@ -190,16 +194,16 @@ std::string ScriptRunner::start_menu(int command) {
 }
 
 // One click of a menu command: on the bar first, then on a row of each pop-up as it has opened.
-std::string ScriptRunner::next_menu_step() {
+base::Result<> ScriptRunner::next_menu_step() {
     if (m_system.front_window() != m_menu_window)
-        return "the menu's window is no longer in front";
+        return base::Failure{"the menu's window is no longer in front"};
     std::optional<Rect> target;
     if (m_menu_step == 0)
         target = WindowFrame(*m_menu_window).bar_items()[m_menu_path[0]];
     else
         target = m_system.menu_tracker().row(m_menu_step - 1, m_menu_path[m_menu_step]);
     if (!target)
-        return "the menu did not open";
+        return base::Failure{"the menu did not open"};
     if (++m_menu_step == m_menu_path.size())
         m_menu_path.clear();
     const Point center = center_of(*target);
@@ -207,7 +211,7 @@ std::string ScriptRunner::next_menu_step() {
     return {};
 }
 
-std::string ScriptRunner::key(std::string_view name) {
+base::Result<> ScriptRunner::key(std::string_view name) {
     auto press = [this](Key key, char character = 0) {
         m_events.push_back(InputEvent::key_down(key, character));
         m_events.push_back(InputEvent::key_up(key, character));
@@ -218,7 +222,7 @@ std::string ScriptRunner::key(std::string_view name) {
     }
     const ScriptKey* named = find_script_key(name);
     if (!named)
-        return "unknown key " + base::QuotedBytes(name);
+        return base::Failure{"unknown key " + base::QuotedBytes(name)};
     if (named->modifier != Key::None)
         m_events.push_back(InputEvent::key_down(named->modifier));
     press(named->key);
@@ -227,14 +231,14 @@ std::string ScriptRunner::key(std::string_view name) {
     return {};
 }
 
-std::string ScriptRunner::write_shot(std::string_view file, bool whole_screen) {
+base::Result<> ScriptRunner::write_shot(std::string_view file, bool whole_screen) {
     const std::filesystem::path path = m_directory / path_from_utf8(file);
     const Window* front = m_system.front_window();
     if (!whole_screen && !front)
-        return "no window takes input";
+        return base::Failure{"no window takes input"};
     const base::Result<> written =
         whole_screen ? write_png(path, m_system.screen()) : write_client_picture(path, m_system, *front);
-    return written ? std::string() : written.error().reason;
+    return written;
 }
 
 void ScriptRunner::click(int x, int y) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Result.h"
 #include "platform/present/InputEvent.h"
 
 #include <cstddef>
@@ -48,12 +49,12 @@ class ScriptRunner {
 
   private:
     InputEvent next_event();
-    // Each returns the reason a line cannot be carried out, empty when it can.
-    std::string run_line(std::string_view line);
-    std::string start_menu(int command);
-    std::string next_menu_step();
-    std::string key(std::string_view name);
-    std::string write_shot(std::string_view file, bool whole_screen);
+    // Each carries out its part of a line, or fails with the reason it cannot.
+    base::Result<> run_line(std::string_view line);
+    base::Result<> start_menu(int command);
+    base::Result<> next_menu_step();
+    base::Result<> key(std::string_view name);
+    base::Result<> write_shot(std::string_view file, bool whole_screen);
     void click(int x, int y);
 
     WindowSystem& m_system;
