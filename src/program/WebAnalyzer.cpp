@@ -66,8 +66,8 @@ int WebAnalyzer::Run() {
             "and reload this page.");
         return 0;
     }
-    if (auto reason = platform::web::folder_kept(historyFile.parent_path()))
-        platform::web::show_status("This browser keeps nothing for the page (" + *reason +
+    if (auto kept = platform::web::folder_kept(historyFile.parent_path()); !kept)
+        platform::web::show_status("This browser keeps nothing for the page (" + kept.error().reason +
                                    "): the draws you enter last only as long as the page.");
     std::error_code error;
     std::filesystem::create_directories(PickedFolder(), error);

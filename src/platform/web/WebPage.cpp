@@ -31,13 +31,13 @@ void keep_folder(const std::filesystem::path& folder) {
     page_keep_folder(folder.c_str());
 }
 
-std::optional<std::string> folder_kept(const std::filesystem::path& folder) {
+base::Result<> folder_kept(const std::filesystem::path& folder) {
     std::string reason(reason_size, '\0');
     page_folder_kept(folder.c_str(), reason.data(), reason_size);
     reason.resize(reason.find('\0'));
     if (reason.empty())
-        return std::nullopt;
-    return reason;
+        return {};
+    return base::Failure{reason};
 }
 
 void show_status(std::string_view text) {

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "base/Result.h"
+
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,9 +17,9 @@ bool hold_browser_lock(std::string_view name);
 // and from then on every flush of a file in it (fsync) stores the folder again before it returns. The
 // loading goes on while the program does other things, until folder_kept.
 void keep_folder(const std::filesystem::path& folder);
-// Waits until the folder kept is loaded: nothing when it is, the reason when the browser keeps nothing (the
-// folder then lasts as long as the page).
-std::optional<std::string> folder_kept(const std::filesystem::path& folder);
+// Waits until the folder kept is loaded; fails, with the reason, when the browser keeps nothing (the folder
+// then lasts as long as the page).
+base::Result<> folder_kept(const std::filesystem::path& folder);
 
 // The page's status line under the picture, which screen readers read out too.
 void show_status(std::string_view text);
