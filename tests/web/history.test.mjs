@@ -90,6 +90,8 @@ async function secondTab(t, beforeLoad, withWebLocks) {
   assert.ok(await second.ended());
   assert.equal(await second.status(),
                'The analyzer is open in another tab of this browser. Use that tab, or close it and reload this page.');
+  // The notice has the page to itself: the hidden canvas takes no room beside it.
+  assert.equal(await second.page.evaluate(() => document.getElementById('screen').offsetWidth), 0);
   assert.ok(!(await first.ended()));
   await first.press(buttons.main.exitProgram);
   assert.ok(await first.ended());
