@@ -6,7 +6,7 @@ analyzer=$1 folder=$2
 "$analyzer" --data "$folder/draws.csv" &
 pid=$!
 id=
-for _ in $(seq 300); do
+for _ in $(seq 600); do # a new Wine session on a loaded machine may take tens of seconds
     id=$(xdotool search --onlyvisible --name "^Tarnovelshire 'Pelk' Lottery Analyzer\$" 2>/dev/null | head -1)
     [ -n "$id" ] && break
     sleep 0.1
