@@ -52,12 +52,6 @@ void TCheckNumbersWindow::on_left_button_down(int x, int y) {
     ToggleNumber(GridNumber(x, y));
 }
 
-bool TCheckNumbersWindow::on_key(platform::Key key, char character) {
-    if (system().front_window() == this && TypeNumber(key, character))
-        return true;
-    return TAnalyzerWindow::on_key(key, character);
-}
-
 void TCheckNumbersWindow::NumberTyped(int number) {
     ToggleNumber(number);
 }

@@ -14,7 +14,7 @@ class TCheckNumbersWindow : public TAnalyzerWindow {
     void on_paint(platform::Canvas& canvas) override;
     bool on_button(int id) override;
     void on_left_button_down(int x, int y) override;
-    bool on_key(platform::Key key, char character) override;
+    bool TakesTypedNumbers() const override { return true; }
     void NumberTyped(int number) override;
     void on_destroy() override;
 

@@ -79,13 +79,9 @@ void TWheelNumbersWindow::on_left_button_down(int x, int y) {
 }
 
 bool TWheelNumbersWindow::on_key(platform::Key key, char character) {
-    if (system().front_window() == this) {
-        if (key == platform::Key::PageUp || key == platform::Key::PageDown) {
-            TurnPage(key == platform::Key::PageUp ? -1 : 1);
-            return true;
-        }
-        if (TypeNumber(key, character))
-            return true;
+    if (system().front_window() == this && (key == platform::Key::PageUp || key == platform::Key::PageDown)) {
+        TurnPage(key == platform::Key::PageUp ? -1 : 1);
+        return true;
     }
     return TAnalyzerWindow::on_key(key, character);
 }

@@ -18,6 +18,7 @@ class TWheelNumbersWindow : public TAnalyzerWindow {
     void on_left_button_down(int x, int y) override;
     // Typing a number picks it or takes it back; Page Up and Page Down turn the pages of tickets.
     bool on_key(platform::Key key, char character) override;
+    bool TakesTypedNumbers() const override { return true; }
     void NumberTyped(int number) override;
     void on_destroy() override;
 

@@ -105,12 +105,6 @@ void TDataEntryWindow::on_left_button_down(int x, int y) {
         ToggleNumber(EntryGridNumber(x, y));
 }
 
-bool TDataEntryWindow::on_key(platform::Key key, char character) {
-    if (system().front_window() == this && TypeNumber(key, character))
-        return true;
-    return TAnalyzerWindow::on_key(key, character);
-}
-
 void TDataEntryWindow::NumberTyped(int number) {
     ToggleNumber(number);
 }

@@ -17,7 +17,7 @@ class TDataEntryWindow : public TAnalyzerWindow {
     bool on_button(int id) override;
     void on_left_button_down(int x, int y) override;
     // Typing a number toggles it as a click on it does.
-    bool on_key(platform::Key key, char character) override;
+    bool TakesTypedNumbers() const override { return true; }
     void NumberTyped(int number) override;
     // Redraws the slots, the selection frames and the validity message.
     void ToggleEntryNumber() override;

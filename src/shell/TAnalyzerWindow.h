@@ -69,10 +69,10 @@ class TAnalyzerWindow : public platform::Window {
     void on_timer() override;
     void on_destroy() override;
 
-    // Typing a number 1..35, for the windows that pick numbers from the keyboard: a digit, or Enter while
-    // a digit waits for a second one, passed on from on_key. Each number typed, also the one a pause
-    // ends, goes to NumberTyped. False for any other key.
-    bool TypeNumber(platform::Key key, char character);
+    // Typing a number 1..35, for the windows that pick numbers from the keyboard (TakesTypedNumbers): a
+    // digit, or Enter while a digit waits for a second one. Each number typed, also the one a pause ends,
+    // goes to NumberTyped.
+    virtual bool TakesTypedNumbers() const { return false; }
     virtual void NumberTyped([[maybe_unused]] int number) {}
 
     // The redraws of the internal commands. Each marks its one part of the window for the next paint,
@@ -84,6 +84,9 @@ class TAnalyzerWindow : public platform::Window {
     virtual void ToggleEntryNumber() {}
 
   private:
+    // A digit, or Enter while a digit waits for a second one; false for any other key.
+    bool TypeNumber(platform::Key key, char character);
+
     struct Entry {
         int first;
         int last;

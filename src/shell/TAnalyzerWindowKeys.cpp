@@ -33,6 +33,8 @@ bool TAnalyzerWindow::on_key(platform::Key key, char character) {
     }
     if (system().front_window() != this)
         return false;
+    if (TakesTypedNumbers() && TypeNumber(key, character))
+        return true;
     if (key == platform::Key::F1) {
         const int help = menu() ? FirstHelpItem(*menu()) : 0;
         if (help != 0 && menu()->is_enabled(help))
