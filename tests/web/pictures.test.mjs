@@ -109,6 +109,46 @@ test('the zoom is the largest whole one that fits the browser window, again afte
   assert.equal(await face.zoom(), 1);
 });
 
+// Before the program has loaded, the canvas shows the start screen that the program then draws, zoomed as
+// the program's frames are; the bar under it is 32 pixels high, so 992 pixels fit 2 x 480 and 991 do not.
+test('the start picture is the program\'s first frame, at its zoom', async (t) => {
+  // What the canvas holds when the program first puts a frame on it, and at what size it was shown.
+  const watchStart = () => {
+    const put = CanvasRenderingContext2D.prototype.putImageData;
+    CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+      if (!window.startSeen)
+        window.startSeen = {pixels: this.getImageData(0, 0, this.canvas.width, this.canvas.height).data,
+                            width: this.canvas.style.width};
+      return put.apply(this, args);
+    };
+  };
+  const startAgainstFirstFrame = () => {
+    const canvas = document.getElementById('screen');
+    const now = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let differing = 0;
+    for (let i = 0; i < now.length; i += 4)
+      differing += now[i] !== startSeen.pixels[i] || now[i + 1] !== startSeen.pixels[i + 1] ||
+                   now[i + 2] !== startSeen.pixels[i + 2];
+    return {shown: pelkStartShown > 0 && pelkStartShown < pelkPage.figures.firstFrame, differing,
+            startWidth: startSeen.width, width: canvas.style.width};
+  };
+  for (const [height, zoom] of [[1100, 2], [992, 2], [991, 1]]) {
+    // One tab at a time: a second would be refused.
+    const face = await Face.open(chromium.browser, site.url, {viewport: {width: 1400, height}, beforeLoad: watchStart});
+    try {
+      assert.equal(await face.zoom(), zoom);
+      assert.deepEqual(await face.page.evaluate(startAgainstFirstFrame),
+                       {shown: true, differing: 0, startWidth: `${640 * zoom}px`, width: `${640 * zoom}px`});
+    } finally {
+      await face.close();
+    }
+  }
+  // An address with options starts with the program's own frame.
+  const face = await Face.open(chromium.browser, site.url, {query: '?simulate=7'});
+  t.after(() => face.close());
+  assert.equal(await face.page.evaluate(() => pelkStartShown), 0);
+});
+
 test("the page's title is the main window's caption, which says when the draws are simulated", async (t) => {
   const face = await Face.open(chromium.browser, site.url);
   t.after(() => face.close());

@@ -2,7 +2,8 @@
 // canvas zoomed by the largest whole factor that fits its stage, the mouse, the keys and the page's own
 // buttons queued for the program's event loop, downloads, the browser-wide lock and the page's status line.
 // The page (index.html) holds #stage with the canvas #screen and a hidden #notice in it, #status, and
-// buttons or file inputs marked data-command="NAME".
+// buttons or file inputs marked data-command="NAME", and pelkStartShown: when it put its start picture on
+// the canvas, or 0.
 // The page's marks of its start, for the benchmark and a browser's profiler: the script runs, the
 // presenter is made (the program has its lock and its history), and figures.firstFrame.
 performance.mark('pelk-script');
@@ -22,14 +23,14 @@ var pelkPage = (function () {
   const queue = [];
   let wake = null;           // resolves the program's wait for an event
   let settledWaiters = [];   // resolved when the program waits with nothing left to handle
-  let zoom = 1;
   let zoomLimit = 0;         // 0: the largest that fits
   let buttonHeld = false;
   let knownKeys = new Set();
   const kept = new Map();    // folder -> the promise of its loading
   let releaseLock = null;    // gives the browser-wide lock back
-  // When the page showed its frames and took its input (performance.now()), for tests and benchmarks.
-  const figures = {frames: 0, firstFrame: 0, lastFrame: 0, lastInput: 0};
+  // When the page showed its frames and took its input (performance.now()), for tests and benchmarks; the
+  // start picture (index.html) is not one of the program's frames.
+  const figures = {frames: 0, firstFrame: 0, lastFrame: 0, lastInput: 0, startPicture: pelkStartShown};
 
   function post(event) {
     figures.lastInput = performance.now();
@@ -51,16 +52,18 @@ var pelkPage = (function () {
     let fitting = Math.max(1, Math.min(across, down));
     if (zoomLimit > 0)
       fitting = Math.min(fitting, zoomLimit);
-    zoom = fitting;
-    canvas.style.width = canvas.width * zoom + 'px';
-    canvas.style.height = canvas.height * zoom + 'px';
+    canvas.style.width = canvas.width * fitting + 'px';
+    canvas.style.height = canvas.height * fitting + 'px';
   }
+  // The first fit comes with the presenter (setZoomLimit): laying the page out takes a while, which the
+  // program's start need not wait for.
   window.addEventListener('resize', fit);
-  fit();
 
+  // As the canvas is zoomed now, by the start picture's zoom before the first fit.
   function screenPoint(event) {
     const box = canvas.getBoundingClientRect();
-    return {x: Math.floor((event.clientX - box.left) / zoom), y: Math.floor((event.clientY - box.top) / zoom)};
+    const shown = box.width / canvas.width;
+    return {x: Math.floor((event.clientX - box.left) / shown), y: Math.floor((event.clientY - box.top) / shown)};
   }
   function inside(point) {
     return point.x >= 0 && point.y >= 0 && point.x < canvas.width && point.y < canvas.height;
