@@ -41,7 +41,9 @@ int RunImport(const CommandLine& options) {
         ProgramMessage(historyFile.error().reason + "; nothing was imported");
         return 2;
     }
-    auto imported = ImportHistory(options.csvFile, *historyFile, ImportLocking::TakeLock);
+    auto imported = options.csvFile == "-"
+                        ? ImportHistory(ReadHistoryFromStandardInput(), *historyFile, ImportLocking::TakeLock)
+                        : ImportHistory(options.csvFile, *historyFile, ImportLocking::TakeLock);
     if (!imported) {
         if (imported.error().fault)
             std::fprintf(stderr, "%s\n", imported.error().fault->c_str());

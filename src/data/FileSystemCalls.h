@@ -40,6 +40,8 @@ class FileSystemCalls {
     // An existing file, device or FIFO, for writing from its start; a FIFO waits for its reader.
     virtual base::Result<int> openToWrite(const std::filesystem::path& path);
     virtual base::Result<int> openToRead(const std::filesystem::path& path, OpenWaiting waiting);
+    // The process's standard input, to read its bytes as they come; it is never closed.
+    virtual base::Result<int> standardInput();
     // Reads up to `count` bytes: how many it read, 0 at the end.
     virtual base::Result<std::size_t> read(int fd, void* bytes, std::size_t count);
     // Writes up to `count` bytes: how many it wrote.

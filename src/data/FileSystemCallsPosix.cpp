@@ -96,6 +96,10 @@ base::Result<int> FileSystemCalls::openToRead(const fs::path& path, OpenWaiting 
         ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (waiting == OpenWaiting::Never ? O_NONBLOCK : 0)));
 }
 
+base::Result<int> FileSystemCalls::standardInput() {
+    return Descriptor(::fcntl(STDIN_FILENO, F_GETFD) < 0 ? -1 : STDIN_FILENO);
+}
+
 base::Result<std::size_t> FileSystemCalls::read(int fd, void* bytes, std::size_t count) {
     return Count([&] { return ::read(fd, bytes, count); });
 }

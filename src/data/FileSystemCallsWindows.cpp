@@ -151,6 +151,13 @@ base::Result<int> FileSystemCalls::openToRead(const fs::path& path, OpenWaiting)
                         _O_RDONLY);
 }
 
+// In binary mode, so that the C runtime neither changes line ends nor takes a Ctrl+Z for the end.
+base::Result<int> FileSystemCalls::standardInput() {
+    if (_setmode(0, _O_BINARY) < 0)
+        return RuntimeFailure();
+    return 0;
+}
+
 base::Result<std::size_t> FileSystemCalls::read(int fd, void* bytes, std::size_t count) {
     return Count([&] { return ::_read(fd, bytes, CountOf(count)); });
 }

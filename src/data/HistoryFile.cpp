@@ -70,49 +70,30 @@ HistoryReadResult ParseHistoryText(std::string_view text, const std::string& fil
     return reader.Finish();
 }
 
-// Reads the file a piece at a time through one buffer, refusing at once what no valid history could be: a
-// folder, or more bytes than the longest history may take. A buffer of the whole file would be
-// fresh memory, whose pages cost more to fault in than the reads of the pieces.
-HistoryReadResult ReadHistoryFile(const std::filesystem::path& path, HistoryFileKinds kinds) {
-    auto fault = [&](std::string reason) { return HistoryFault{path.string(), 0, std::move(reason)}; };
+namespace {
+
+std::string NotAHistoryFile(FileKind kind) {
+    return std::string("is ") + KindName(kind) + ", not a history file";
+}
+
+// Reads the open file, of what `info` says it is, a piece at a time through one buffer, refusing at once
+// what no valid history could be: a folder, or more bytes than the longest history may take. A buffer of the
+// whole file would be fresh memory, whose pages cost more to fault in than the reads of the pieces.
+HistoryReadResult ReadOpenHistory(FileSystemCalls& calls, int fd, const std::string& name,
+                                  HistoryFileKinds kinds, const FileStatus& info) {
+    auto fault = [&](std::string reason) { return HistoryFault{name, 0, std::move(reason)}; };
     auto tooLarge = [&] {
         return fault("larger than any valid history (more than " + std::to_string(MaximumHistoryFileBytes) +
                      " bytes)");
     };
-    auto notAHistoryFile = [&](FileKind kind) {
-        return fault(std::string("is ") + KindName(kind) + ", not a history file");
-    };
-    FileSystemCalls& calls = SystemFileCalls();
-    // The history file in its place is never a device, which may do something when it is opened, and is
-    // opened without waiting, so that a FIFO there is refused rather than waited on. A pipe to import from
-    // is waited on, as any reader of it would.
-    const bool plainOnly = kinds == HistoryFileKinds::PlainFileOnly;
-    if (plainOnly) {
-        auto status = calls.statusBehindLinks(path);
-        if (status && status->kind != FileKind::Regular && status->kind != FileKind::Folder &&
-            status->kind != FileKind::Missing)
-            return notAHistoryFile(status->kind);
-    }
-    auto opened = calls.openToRead(path, plainOnly ? OpenWaiting::Never : OpenWaiting::WaitForAWriter);
-    if (!opened)
-        return fault("cannot be read: " + opened.error().reason);
-    struct Closer {
-        FileSystemCalls& calls;
-        int fd;
-        ~Closer() { (void)calls.close(fd); }
-    } closer{calls, *opened};
-    const int fd = *opened;
-    auto info = calls.status(fd);
-    if (!info)
-        return fault("cannot be read: " + info.error().reason);
-    if (info->kind == FileKind::Folder)
+    if (info.kind == FileKind::Folder)
         return fault("is a folder, not a history file");
-    const bool regular = info->kind == FileKind::Regular;
-    if (!regular && plainOnly)
-        return notAHistoryFile(info->kind);
-    if (regular && info->size > MaximumHistoryFileBytes)
+    const bool regular = info.kind == FileKind::Regular;
+    if (!regular && kinds == HistoryFileKinds::PlainFileOnly)
+        return fault(NotAHistoryFile(info.kind));
+    if (regular && info.size > MaximumHistoryFileBytes)
         return tooLarge();
-    HistoryTextReader reader(path.string(), regular ? static_cast<std::size_t>(info->size) : 0);
+    HistoryTextReader reader(name, regular ? static_cast<std::size_t>(info.size) : 0);
     // Files of the kernel and pipes tell no size, so the read goes on to their end or past the limit, also
     // after a fault in their text. The buffer grows only for a line longer than itself.
     std::size_t capacity = 32 * 1024;
@@ -138,6 +119,46 @@ HistoryReadResult ReadHistoryFile(const std::filesystem::path& path, HistoryFile
         if (*n == 0)
             return reader.Finish();
     }
+}
+
+} // namespace
+
+HistoryReadResult ReadHistoryFile(const std::filesystem::path& path, HistoryFileKinds kinds) {
+    FileSystemCalls& calls = SystemFileCalls();
+    // The history file in its place is never a device, which may do something when it is opened, and is
+    // opened without waiting, so that a FIFO there is refused rather than waited on. A pipe to import from
+    // is waited on, as any reader of it would.
+    const bool plainOnly = kinds == HistoryFileKinds::PlainFileOnly;
+    if (plainOnly) {
+        auto status = calls.statusBehindLinks(path);
+        if (status && status->kind != FileKind::Regular && status->kind != FileKind::Folder &&
+            status->kind != FileKind::Missing)
+            return HistoryFault{path.string(), 0, NotAHistoryFile(status->kind)};
+    }
+    auto opened = calls.openToRead(path, plainOnly ? OpenWaiting::Never : OpenWaiting::WaitForAWriter);
+    if (!opened)
+        return HistoryFault{path.string(), 0, "cannot be read: " + opened.error().reason};
+    struct Closer {
+        FileSystemCalls& calls;
+        int fd;
+        ~Closer() { (void)calls.close(fd); }
+    } closer{calls, *opened};
+    auto info = calls.status(*opened);
+    if (!info)
+        return HistoryFault{path.string(), 0, "cannot be read: " + info.error().reason};
+    return ReadOpenHistory(calls, *opened, path.string(), kinds, *info);
+}
+
+HistoryReadResult ReadHistoryFromStandardInput() {
+    FileSystemCalls& calls = SystemFileCalls();
+    const std::string name = "standard input";
+    auto input = calls.standardInput();
+    if (!input)
+        return HistoryFault{name, 0, "cannot be read: " + input.error().reason};
+    // What the system cannot say of its standard input (Wine, of a file given to it) is read as a stream.
+    auto info = calls.status(*input);
+    return ReadOpenHistory(calls, *input, name, HistoryFileKinds::AlsoPipesAndDevices,
+                           info ? *info : FileStatus{FileKind::Fifo});
 }
 
 std::string FormatHistoryText(std::span<const Draw> archive) {

@@ -44,5 +44,7 @@ enum class HistoryFileKinds { PlainFileOnly, AlsoPipesAndDevices };
 
 HistoryReadResult ReadHistoryFile(const std::filesystem::path& path,
                                   HistoryFileKinds kinds = HistoryFileKinds::PlainFileOnly);
+// The same for a history that comes on standard input, which its faults name "standard input".
+HistoryReadResult ReadHistoryFromStandardInput();
 
 std::string FormatHistoryText(std::span<const Draw> archive);

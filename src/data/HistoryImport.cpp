@@ -59,7 +59,12 @@ std::string ChangeText(const ReplacedHistory& before, std::span<const Draw> afte
 base::Result<std::string, ImportRefusal> ImportHistory(const std::filesystem::path& csvFile,
                                                        const std::filesystem::path& historyFile,
                                                        ImportLocking locking) {
-    HistoryReadResult read = ReadHistoryFile(csvFile, HistoryFileKinds::AlsoPipesAndDevices);
+    return ImportHistory(ReadHistoryFile(csvFile, HistoryFileKinds::AlsoPipesAndDevices), historyFile,
+                         locking);
+}
+
+base::Result<std::string, ImportRefusal>
+ImportHistory(HistoryReadResult read, const std::filesystem::path& historyFile, ImportLocking locking) {
     if (!read)
         return ImportRefusal{read.error().text(), "nothing was imported"};
     std::optional<HistoryLock> lock;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Result.h"
+#include "data/HistoryFile.h"
 
 #include <filesystem>
 #include <optional>
@@ -23,3 +24,6 @@ struct ImportRefusal {
 base::Result<std::string, ImportRefusal> ImportHistory(const std::filesystem::path& csvFile,
                                                        const std::filesystem::path& historyFile,
                                                        ImportLocking locking);
+// The same for a history already read, from standard input for one.
+base::Result<std::string, ImportRefusal>
+ImportHistory(HistoryReadResult read, const std::filesystem::path& historyFile, ImportLocking locking);

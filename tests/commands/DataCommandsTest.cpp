@@ -76,6 +76,24 @@ TEST_F(DataCommands, BadImportChangesNothing) {
     EXPECT_EQ(read_file(m_data), "kept as it was");
 }
 
+// "-" is standard input, through a pipe as from a file, and is named so in a fault; the export to standard
+// output imports back as the same history.
+TEST_F(DataCommands, ImportOfStandardInput) {
+    const std::string analyzer = test_support::shell_quoted(PELK_ANALYZER);
+    ProcessRun piped =
+        test_support::run_shell(analyzer + " --export - | " + analyzer + " " + Data() + " --import - 2>&1");
+    EXPECT_EQ(piped.status, 0) << piped.output;
+    EXPECT_TRUE(read_file(m_data) == BuiltInText());
+
+    write_file(m_data, "kept as it was");
+    std::ofstream(m_folder / "bad.csv") << "date,n1,n2,n3,n4,n5\n1991-03-28,2,3,8,10,99\n";
+    ProcessRun bad = RunAnalyzer(Data() + " --import - < " + (m_folder / "bad.csv").string());
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.output,
+              "standard input:2: '99' is not a number from 1 to 35\npelk-analyzer: nothing was imported\n");
+    EXPECT_EQ(read_file(m_data), "kept as it was");
+}
+
 // An export of a bad history file would be an export of another history: it is refused.
 TEST_F(DataCommands, BadHistoryFileIsReportedAndNeverOverwritten) {
     write_file(m_data, "date,n1,n2,n3,n4,n5\n1991-03-28,2,3\n");

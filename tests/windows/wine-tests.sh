@@ -2,11 +2,12 @@
 # The Windows program under Wine, as a player on Windows uses it, against this build: every headless picture
 # equal to its golden and the window under Xvfb answering clicks and keys (app_tests, with the Windows
 # program as the program under test); --export and --import byte for byte as this build writes them, two
-# imports in a row into the same file, in a folder named with letters beyond ASCII and into %APPDATA%; two
-# draws entered and saved, the first kept as the backup; --stats, --check, --backtest, --wheel and
-# --export - the same text, their --json the same figures within 1e-12 relative (the maths libraries round
-# a last digit otherwise); F12 into the Pictures folder; the window's zoom; one desktop copy per history
-# file. All in a Wine prefix and a home folder made afresh for the run.
+# imports in a row into the same file, in a folder named with letters beyond ASCII and into %APPDATA%;
+# --import - from a file and from a pipe; two draws entered and saved, the first kept as the backup;
+# --stats, --check, --backtest, --wheel and --export - the same text, their --json the same figures within
+# 1e-12 relative (the maths libraries round a last digit otherwise); F12 into the Pictures folder; the
+# window's zoom; one desktop copy per history file. All in a Wine prefix and a home folder made afresh for
+# the run.
 #   wine-tests.sh BUILD-FOLDER PELK-ANALYZER.EXE
 set -uo pipefail
 build=$(cd "$1" && pwd) exe=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
@@ -60,6 +61,15 @@ same status "dätä €/draws.csv"
 both --import "$folder/longer.csv" --data "dätä €/draws.csv"
 same status "dätä €/draws.csv"
 cmp -s "$folder/longer.csv" "$folder/windows/dätä €/draws.csv" || fail "the second import did not replace the first"
+# --import - takes the history from standard input in binary, a file given to it as a pipe, and names a
+# fault there alike.
+(cd "$folder/windows" && "$windows" --import - --data stdin/draws.csv <"$folder/longer.csv" >/dev/null 2>&1)
+cmp -s "$folder/longer.csv" "$folder/windows/stdin/draws.csv" || fail "--import - of a file"
+for program in linux windows; do
+    printf 'date,n1,n2,n3,n4,n5\r\n1991-03-28,2,3,8,10,99\r\n' |
+        (cd "$folder/$program" && "${!program}" --import - --data stdin/draws.csv >stdout 2>stderr; echo $? >status)
+done
+same status stdout stderr
 # The reports, and the export to standard output, end their lines as on Linux; their JSON gives the same
 # figures.
 same_json() {
