@@ -1,6 +1,7 @@
 #include "wheels/CoverSearch.h"
 
 #include "wheels/CoverState.h"
+#include "wheels/OrbitWheelSearch.h"
 
 #include <algorithm>
 
@@ -14,6 +15,8 @@
 //     (CoverState::Step): each step takes an uncovered M-subset at random and makes the best of the moves
 //     that swap one position of a ticket so that the ticket covers it; the M-subsets still uncovered then
 //     weigh more. When nothing is left uncovered the wheel is kept, and the next orbit goes.
+// Where the pool fits the group of six of OrbitWheelSearch, the runs above take half of the work, and the
+// other half looks for a wheel closed under that group with fewer tickets than the best of them.
 // The work is counted in the coverage counts read and written, never in time, so that the result does not
 // depend on the machine.
 
@@ -60,6 +63,9 @@ std::vector<Subset> SearchUnder(const PoolSymmetry& symmetry, int poolSize, Whee
 
 std::vector<Subset> SearchCover(int poolSize, WheelGuarantee guarantee, std::int64_t work, int fewest) {
     std::uint64_t seed = static_cast<std::uint64_t>(poolSize * 100 + guarantee.t * 10 + guarantee.m);
+    // Where wheels closed under the group of six fit the pool, they take half of the work.
+    const std::int64_t orbitWork = OrbitWheelsFit(poolSize) ? work / 2 : 0;
+    work -= orbitWork;
     std::vector<Subset> best;
     for (int order : SymmetryOrders(poolSize)) {
         std::int64_t runWork =
@@ -74,5 +80,10 @@ std::vector<Subset> SearchCover(int poolSize, WheelGuarantee guarantee, std::int
         if (static_cast<int>(best.size()) <= fewest)
             break;
     }
+    // A wheel of the group has a multiple of three tickets: the largest below the best so far.
+    const int smaller = (static_cast<int>(best.size()) - 1) / 3 * 3;
+    if (orbitWork > 0 && smaller >= fewest)
+        if (auto found = SearchOrbitWheel(poolSize, guarantee, smaller, orbitWork, seed))
+            best = *found;
     return best;
 }
