@@ -15,8 +15,8 @@
 //     (CoverState::Step): each step takes an uncovered M-subset at random and makes the best of the moves
 //     that swap one position of a ticket so that the ticket covers it; the M-subsets still uncovered then
 //     weigh more. When nothing is left uncovered the wheel is kept, and the next orbit goes.
-// Where the pool fits the group of six of OrbitWheelSearch, the runs above take half of the work, and the
-// other half looks for a wheel closed under that group with fewer tickets than the best of them.
+// Where the pool fits the group of six of OrbitWheelSearch, the runs above take seven tenths of the work, and
+// the rest goes to a wheel closed under that group with fewer tickets than the best of them.
 // The work is counted in the coverage counts read and written, never in time, so that the result does not
 // depend on the machine.
 
@@ -63,8 +63,8 @@ std::vector<Subset> SearchUnder(const PoolSymmetry& symmetry, int poolSize, Whee
 
 std::vector<Subset> SearchCover(int poolSize, WheelGuarantee guarantee, std::int64_t work, int fewest) {
     std::uint64_t seed = static_cast<std::uint64_t>(poolSize * 100 + guarantee.t * 10 + guarantee.m);
-    // Where wheels closed under the group of six fit the pool, they take half of the work.
-    const std::int64_t orbitWork = OrbitWheelsFit(poolSize) ? work / 2 : 0;
+    // Where wheels closed under the group of six fit the pool, they take three tenths of the work.
+    const std::int64_t orbitWork = OrbitWheelsFit(poolSize) ? work * 3 / 10 : 0;
     work -= orbitWork;
     std::vector<Subset> best;
     for (int order : SymmetryOrders(poolSize)) {
