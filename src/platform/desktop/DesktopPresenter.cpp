@@ -164,13 +164,10 @@ DesktopPresenter::~DesktopPresenter() {
 }
 
 void DesktopPresenter::present(const Bitmap& screen) {
-    const std::span<const Color> pixels = screen.pixels();
-    if (screen.width() == m_width && screen.height() == m_height && std::ranges::equal(pixels, m_shown))
+    if (!m_shown.take(screen))
         return;
-    m_shown.assign(pixels.begin(), pixels.end());
-    m_width = screen.width();
-    m_height = screen.height();
-    SDL_UpdateTexture(m_texture, nullptr, m_shown.data(), m_width * static_cast<int>(sizeof(Color)));
+    SDL_UpdateTexture(m_texture, nullptr, m_shown.pixels().data(),
+                      m_shown.width() * static_cast<int>(sizeof(Color)));
     redraw();
 }
 

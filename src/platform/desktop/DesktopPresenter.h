@@ -2,6 +2,7 @@
 
 #include "platform/present/DesktopLoader.h"
 #include "platform/present/Presenter.h"
+#include "platform/present/ShownFrame.h"
 
 #include <cstdint>
 #include <optional>
@@ -42,9 +43,7 @@ class DesktopPresenter : public Presenter {
     SDL_Texture* m_texture = nullptr;
     std::uint32_t m_raise_event = 0; // the event type raise() posts to the loop
     int m_scale = 1;
-    std::vector<Color> m_shown; // the framebuffer as last presented
-    int m_width = 0;
-    int m_height = 0;
+    ShownFrame m_shown;
 };
 
 } // namespace platform

@@ -95,12 +95,9 @@ WebPresenter::WebPresenter(std::string_view title, int zoom_limit, std::filesyst
 }
 
 void WebPresenter::present(const Bitmap& screen) {
-    const std::span<const Color> pixels = screen.pixels();
-    if (screen.width() == m_width && screen.height() == m_height && std::ranges::equal(pixels, m_shown))
+    if (!m_shown.take(screen))
         return;
-    m_shown.assign(pixels.begin(), pixels.end());
-    m_width = screen.width();
-    m_height = screen.height();
+    const std::vector<Color>& pixels = m_shown.pixels();
     m_rgba.resize(pixels.size() * 4);
     for (std::size_t i = 0; i < pixels.size(); ++i) {
         m_rgba[4 * i] = pixels[i].red;
@@ -108,7 +105,7 @@ void WebPresenter::present(const Bitmap& screen) {
         m_rgba[4 * i + 2] = pixels[i].blue;
         m_rgba[4 * i + 3] = 255;
     }
-    page_show(m_rgba.data(), m_width, m_height);
+    page_show(m_rgba.data(), m_shown.width(), m_shown.height());
 }
 
 InputEvent WebPresenter::wait_event_for(int milliseconds) {

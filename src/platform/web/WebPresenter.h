@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/present/Presenter.h"
+#include "platform/present/ShownFrame.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -49,9 +50,7 @@ class WebPresenter : public Presenter {
     std::filesystem::path m_downloads;
     CommandHandler m_commands;
     std::optional<Icon> m_icon; // the page's icon, before the page shows it
-    std::vector<Color> m_shown; // the framebuffer as last presented
-    int m_width = 0;
-    int m_height = 0;
+    ShownFrame m_shown;
     std::vector<std::uint8_t> m_rgba; // the same as the canvas takes it
 };
 

@@ -136,27 +136,24 @@ void Win32Presenter::paint() {
     if (!m_dib.empty()) {
         BITMAPINFO format{};
         format.bmiHeader.biSize = sizeof format.bmiHeader;
-        format.bmiHeader.biWidth = m_width;
-        format.bmiHeader.biHeight = -m_height; // rows from the top down
+        format.bmiHeader.biWidth = m_shown.width();
+        format.bmiHeader.biHeight = -m_shown.height(); // rows from the top down
         format.bmiHeader.biPlanes = 1;
         format.bmiHeader.biBitCount = 32;
         format.bmiHeader.biCompression = BI_RGB;
         SetStretchBltMode(canvas, COLORONCOLOR); // each pixel a square of the zoom
-        StretchDIBits(canvas, 0, 0, m_width * m_scale, m_height * m_scale, 0, 0, m_width, m_height,
-                      m_dib.data(), &format, DIB_RGB_COLORS, SRCCOPY);
+        const int width = m_shown.width(), height = m_shown.height();
+        StretchDIBits(canvas, 0, 0, width * m_scale, height * m_scale, 0, 0, width, height, m_dib.data(),
+                      &format, DIB_RGB_COLORS, SRCCOPY);
     }
     EndPaint(m_window, &paint);
 }
 
 void Win32Presenter::present(const Bitmap& screen) {
-    const std::span<const Color> pixels = screen.pixels();
-    if (screen.width() == m_width && screen.height() == m_height && std::ranges::equal(pixels, m_shown))
+    if (!m_shown.take(screen))
         return;
-    m_shown.assign(pixels.begin(), pixels.end());
-    m_width = screen.width();
-    m_height = screen.height();
-    m_dib.resize(m_shown.size());
-    std::ranges::transform(m_shown, m_dib.begin(), [](Color c) {
+    m_dib.resize(m_shown.pixels().size());
+    std::ranges::transform(m_shown.pixels(), m_dib.begin(), [](Color c) {
         return std::uint32_t{c.red} << 16 | std::uint32_t{c.green} << 8 | c.blue;
     });
     InvalidateRect(m_window, nullptr, FALSE);

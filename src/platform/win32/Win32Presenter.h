@@ -2,6 +2,7 @@
 
 #include "platform/present/DesktopLoader.h"
 #include "platform/present/Presenter.h"
+#include "platform/present/ShownFrame.h"
 
 #include <cstdint>
 #include <deque>
@@ -42,11 +43,9 @@ class Win32Presenter : public Presenter {
     HWND__* m_window = nullptr;
     HICON__* m_icons[2] = {}; // large and small, kept for as long as the window shows them
     int m_scale = 1;
-    std::vector<Color> m_shown;       // the framebuffer as last presented
-    std::vector<std::uint32_t> m_dib; // the same as a top-down 32-bit DIB
-    int m_width = 0;
-    int m_height = 0;
-    std::deque<InputEvent> m_events; // what the window's messages brought, not yet taken
+    ShownFrame m_shown;
+    std::vector<std::uint32_t> m_dib; // the frame shown as a top-down 32-bit DIB
+    std::deque<InputEvent> m_events;  // what the window's messages brought, not yet taken
 };
 
 } // namespace platform
